@@ -1,0 +1,19 @@
+// edition.h: the build-time constants that tell the two language editions
+// apart. The core is compiled once; the English or the German table files
+// are linked into it. Each area keeps the tables of its own texts in a header
+// of its own beside this one (names.h, messages.h, ...), defined in
+// english/*.cc and german/*.cc.
+#pragma once
+
+extern const bool EDITION_GERMAN;        // true in the German edition
+
+// The calendar reform: Julian calendar up to it, Gregorian after it.
+extern const int REFORM_YEAR;            // 1752 / 1582
+extern const int REFORM_MONTH;           // 9 / 10
+extern const int REFORM_FIRST_DAY;       // first dropped day: 3 / 5
+extern const int REFORM_LAST_DAY;        // last dropped day: 13 / 14
+extern const int REFORM_GAP;             // dropped days: 11 / 10
+
+// Defaults the edition decides.
+extern const int DEFAULT_START_DAY;            // 7 (Sunday) / 1 (Monday)
+extern const bool DEFAULT_WEEKDAY_COLUMNS;     // standard sheet layout: 1 / 0

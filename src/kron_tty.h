@@ -1,0 +1,36 @@
+// kron_tty: the one output line writer with its simple pager, highlighting
+// (terminal sequences, ANSI sequences or marking characters) and the terminal
+// set-up through termcap.
+#pragma once
+
+#include <cstdio>
+
+// One highlighting slot: the sequence and its length without leading
+// padding digits. Length 1 means a marking character.
+struct hls_slot {
+  const char* seq;
+  int len;
+};
+
+extern hls_slot hls1_start, hls1_end;  // pair 1: the actual day
+extern hls_slot hls2_start, hls2_end;  // pair 2: holidays
+extern bool emu_hls;                   // marking characters, not sequences
+
+extern int tty_rows;  // usable screen rows (the terminal's rows less one)
+extern int tty_cols;
+extern bool tty_am;
+extern bool tty_xn;
+
+// Writes `text` and a newline to `stream` (or the mail file), converting
+// highlighting sequences and paging; empties `text`. Sheet lines
+// (OUT_SHEET) are dropped under -u.
+void print_text(FILE* stream, char* text, int mode);
+
+// Decides the four slots and emu_hls from the -H text (or none).
+void init_highlighting(const char* hl_seq);
+
+// Screen size into *rows, *cols (environment, console, termcap, 25x80).
+void get_tty_size(int* rows, int* cols);
+
+// Loads the terminal's termcap entry once; later calls return the result.
+bool init_termcap();

@@ -1,0 +1,73 @@
+// kron_utl: fatal errors and the allocation wrappers, Julian/Gregorian date
+// arithmetic, month and weekday names, the actual date, the usage line and
+// the hint.
+// Dates travel as day, month, year. Up to the edition's reform the Julian
+// calendar holds; the days of the reform gap do not exist.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+// --- errors and memory -------------------------------------------------------
+
+// Prints the message of `code` to standard error and ends the run with `code`
+// as exit status. For 124, `file` is the module and `text` the variable name.
+[[noreturn]] void my_error(int code, const char* file, int line,
+                           const char* text, int value);
+
+// Allocation that never returns null: a failure ends in my_error(code, ...).
+void* my_malloc(std::size_t size, int code, const char* module, int line,
+                const char* var, int value);
+void* my_realloc(void* block, std::size_t size, int code, const char* module,
+                 int line, const char* var, int value);
+
+// True when the test-only fault switch wants this allocation to fail; the
+// release programs link a version that always says false.
+bool alloc_fault_hit();
+
+// --- date arithmetic ---------------------------------------------------------
+
+extern const int month_days[13];          // index 1..12, February 28
+extern const int days_before_month[13];   // index 1..12, common year
+
+int date_to_day_number(int day, int month, int year);  // 1 = 1 Jan 1
+void day_number_to_date(int number, int& day, int& month, int& year);
+int weekday_of(int day, int month, int year);          // 1 = Monday
+int year_day(int day, int month, int year);            // reduced counting
+int february_days(int year);                           // 28 or 29
+bool is_valid_date(int day, int month, int year);
+// Full-length counting; false (day, month untouched) when out of range.
+bool year_day_to_date(int yday, int leap, int& day, int& month);
+int raw_week(int day, int month, int year);
+int week_of_year(int day, int month, int year);        // 0..53
+int week_monday(int week, int year);  // full-length day of year, or WEEK_INVALID
+int easter_sunday(int year);                           // reduced day of year
+void next_day(int& day, int& month, int& year);
+void previous_day(int& day, int& month, int& year);
+int days_between(int day1, int month1, int year1, int day2, int month2,
+                 int year2);
+int weeks_between(int day1, int month1, int year1, int day2, int month2,
+                  int year2);
+int find_weekday(int day, int month, int year, int weekday, bool forwards);
+int read_number(const char* text);
+
+// --- names -------------------------------------------------------------------
+
+const char* weekday_name(int weekday);
+const char* weekday_name2(int weekday);
+const char* weekday_name3(int weekday);
+const char* month_name(int month);
+const char* month_name3(int month);
+const char* day_suffix(int number);
+int match_name(const char* text, int kind);  // MATCH_WEEKDAY / MATCH_MONTH
+
+// --- actual date -------------------------------------------------------------
+
+// Records the system date and time (once) and sets the actual date from it or
+// from pct_date; false when pct_date is not a valid date.
+bool set_actual_date();
+
+// --- usage line and hint -----------------------------------------------------
+
+const char* usage_text();       // the usage line, built on the first call
+void print_hint(FILE* stream);  // the hint, without a final newline

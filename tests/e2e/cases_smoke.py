@@ -1,0 +1,5 @@
+"""The program starts and ends in both editions."""
+
+CASES = [
+    dict(name="runs", args=["%20261222", "-u"], stdout=None),
+]
