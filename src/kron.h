@@ -5,17 +5,19 @@
 // The whole run; its result is the exit status.
 int kron_main(int argc, char* argv[]);
 
-// --- long options --------------------------------------------------------------
+// --- long options
+// --------------------------------------------------------------
 
 struct LONG_OPTION_ROW {
   int id;
-  const char* name;           // lower case
-  const char* short_opt[7];   // null-terminated
-  int mode;                   // 0 none, 1 optional, 2 required argument
-  const char* words[7];       // null-terminated; empty = free-form argument
+  const char* name;          // lower case
+  const char* short_opt[7];  // null-terminated
+  int mode;                  // 0 none, 1 optional, 2 required argument
+  const char* words[7];      // null-terminated; empty = free-form argument
 };
 
-extern const LONG_OPTION_ROW long_option_table[];  // sorted, ended by a null name
+extern const LONG_OPTION_ROW
+    long_option_table[];  // sorted, ended by a null name
 
 // Long option ids the other modules refer to.
 enum {
@@ -32,12 +34,32 @@ int match_long_option(char* text, int& id);
 // "--name[=words]" of option `id` for help texts; "" for an unknown id.
 const char* long_option_display(int id, bool with_arg);
 
-// --- option evaluation ------------------------------------------------------------
+// Prints the message of option error `number` (1..6) for `element` as the
+// vector holds it, the usage line and the hint, and ends the run with 126.
+// `is_long` picks the long forms of numbers 2 and 4. Any other number ends
+// the run as an unmanaged internal error.
+[[noreturn]] void report_option_error(int number, const char* element,
+                                      bool is_long);
+
+// Exit status when standard output could not be written.
+constexpr int EXIT_STAT_WRITE = 2;
+
+// The version text behind the program name in the version banner.
+extern const char* const kron_version_text;  // " 0.39 1995/12/20 00:03:09"
+
+// --- option evaluation
+// ------------------------------------------------------------
 
 void eval_all_options(int count, char* vec[]);
 void post_process_settings();
 
-// --- fixed-date options (the letters c C f F, their modifiers, digits, * @) ---
+// Replaces a text setting (rsp_filename, email_adr, hl_seq, rc_filename,
+// rc_grp_sep) by a copy of `text`; `name` is the setting's name for the
+// out-of-memory message. The last occurrence of an option wins.
+void set_text_setting(char*& setting, const char* text, const char* name);
+
+// --- fixed-date options (the letters c C f F, their modifiers, digits, * @)
+// ---
 
 // True for a letter handled by eval_fixed_date_letter; 'm' counts only when
 // nothing, '+' or '-' follows it (else it is the mail option).
@@ -51,7 +73,8 @@ int eval_fixed_date_letter(const char* element, int& pos, bool is_long);
 
 void reset_period();  // clears the eight period settings
 
-// --- the command ---------------------------------------------------------------------
+// --- the command
+// ---------------------------------------------------------------------
 
 void eval_command(int count, char* words[]);
 void parse_month_list(const char* word);

@@ -1,11 +1,452 @@
-// kron_fil: file search, line reader, response files.
+// kron_fil: finding resource, include and response files along the search
+// path, the block-buffered line reader with the resource and response file
+// rules, the include-line parser, and reading and writing response files.
+// Each candidate path is built in line_buf; a file's bytes are read in
+// blocks of READ_BLOCK into the caller's pool and lines are assembled from
+// it without any allocation.
 #include "kron_fil.h"
 
-file_ptr search_file(char*, int) { return nullptr; }
-char* read_line(FILE*, char*, int*, char*, char*, const char*, int*, int,
-                bool*, bool*) {
-  return nullptr;
+#include <sys/stat.h>
+
+#include <cassert>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "edition/files.h"
+#include "kron.h"
+#include "kron_rcc.h"
+#include "kron_tty.h"
+#include "kron_utl.h"
+
+namespace {
+
+constexpr char DIR_SEP = '/';
+constexpr char LIST_SEP = ':';
+constexpr const char* USR_LIBDIR = "lib/kron-lib";  // below HOME
+constexpr const char* SYS_LIBDIR = "/usr/lib/kron-lib";
+constexpr int LONGOPT_RESPONSE_FILE = 18;  // id of --response-file
+constexpr int MAX_LINE = MAX_TEXT - 1;     // characters of a logical line
+
+bool is_blank(int c) {
+  return c == ' ' || c == '\f' || c == '\n' || c == '\r' || c == '\t' ||
+         c == '\v';
 }
-void join_path(const char*, const char*) {}
-void read_response_file(char*, const char*, char***, int*, int*) {}
-void write_response_file(const char*, const char*, int, char**) {}
+
+bool is_letter(int c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
+
+// The characters that can begin a line; all others are skipped before it.
+bool starts_line(int c, bool response) {
+  if (is_letter(c) || is_digit(c) || c == '@') return true;
+  if (response) return std::strchr(".:%-/", c) != nullptr;
+  return c == '#' || c == '*';
+}
+
+// The value of an environment variable, or null when unset or empty.
+const char* env_value(const char* var) {
+  const char* value = std::getenv(var);
+  return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+// Copies at most MAX_TEXT characters of `src` into the TEXT_BUF bytes at
+// `dst`.
+void copy_text(char* dst, const char* src) {
+  std::size_t n = strnlen(src, MAX_TEXT);
+  std::memcpy(dst, src, n);
+  dst[n] = '\0';
+}
+
+std::string format_text(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  int n = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string text(n > 0 ? n : 0, '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, again);
+  va_end(again);
+  return text;
+}
+
+// Whether the debug level asks for a trace of a success or a failure.
+bool wants_trace(bool ok) {
+  switch (debug_level) {
+    case DEB_HANDLED:
+      return ok;
+    case DEB_UNHANDLED:
+      return !ok;
+    case DEB_ALL:
+    case DEB_ABORT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Writes a trace message whose last three fields are the highlighted result
+// word: pair 1 around a success, pair 2 around a failure, in terminal mode
+// only.
+void trace(const char* format, const char* word, const char* path, bool ok) {
+  const char* start = "";
+  const char* end = "";
+  if (!emu_hls) {
+    const hls_slot& s = ok ? hls1_start : hls2_start;
+    const hls_slot& e = ok ? hls1_end : hls2_end;
+    if (s.seq != nullptr && e.seq != nullptr) {
+      start = s.seq;
+      end = e.seq;
+    }
+  }
+  std::string text =
+      format_text(format, word, path, start,
+                  ok ? FILE_TEXTS.word_success : FILE_TEXTS.word_failed, end);
+  print_text(stderr, text.data(), OUT_TEXT);
+}
+
+// The state of one search: its kind, and whether the empty line that leads
+// the traces of a resource file search has been written.
+struct search_state {
+  int kind;
+  bool lead_written;
+};
+
+// Opens the candidate in line_buf and traces the attempt. A directory opens
+// on this platform but is no file to read: it counts as a failed attempt.
+FILE* try_candidate(search_state& st) {
+  FILE* fp = std::fopen(line_buf, "r");
+  if (fp != nullptr) {
+    struct stat info;
+    if (fstat(fileno(fp), &info) == 0 && S_ISDIR(info.st_mode)) {
+      std::fclose(fp);
+      fp = nullptr;
+    }
+  }
+  bool ok = fp != nullptr;
+  if (st.kind != FILE_RSP && wants_trace(ok)) {
+    if (st.kind == FILE_RC && !st.lead_written) {
+      char empty[1] = "";
+      print_text(stderr, empty, OUT_TEXT);
+      st.lead_written = true;
+    }
+    trace(
+        FILE_TEXTS.trace_open,
+        st.kind == FILE_RC ? FILE_TEXTS.word_resource : FILE_TEXTS.word_include,
+        line_buf, ok);
+  }
+  return fp;
+}
+
+// join_path, telling whether the name made it into line_buf (it does not
+// when neither the joined path nor the name alone fits).
+bool join_into_line_buf(const char* dir, const char* name) {
+  copy_text(line_buf, dir);
+  std::size_t d = std::strlen(line_buf);
+  std::size_t n = std::strlen(name);
+  if (d + 1 + n <= static_cast<std::size_t>(MAX_TEXT)) {
+    if (d == 0 || line_buf[d - 1] != DIR_SEP) line_buf[d++] = DIR_SEP;
+    std::memcpy(line_buf + d, name, n + 1);
+    return true;
+  }
+  if (n <= static_cast<std::size_t>(MAX_TEXT - 2)) {
+    copy_text(line_buf, name);
+    return true;
+  }
+  return false;
+}
+
+// Tries dir/name.
+FILE* try_in(search_state& st, const char* dir, const char* name) {
+  return join_into_line_buf(dir, name) ? try_candidate(st) : nullptr;
+}
+
+// Tries HOME/subdir/name.
+FILE* try_below_home(search_state& st, const char* home, const char* subdir,
+                     const char* name) {
+  if (!join_into_line_buf(home, subdir)) return nullptr;
+  std::string dir = line_buf;
+  return try_in(st, dir.c_str(), name);
+}
+
+FILE* find_candidate(const char* name, int kind) {
+  search_state st{kind, false};
+  const char* home = env_value("HOME");
+  FILE* fp = nullptr;
+  if (kind != FILE_INCL_SYS) {
+    copy_text(line_buf, name);
+    if ((fp = try_candidate(st)) != nullptr) return fp;
+    if (std::strchr(name, DIR_SEP) != nullptr) return nullptr;
+    if (home != nullptr && (fp = try_in(st, home, name)) != nullptr) return fp;
+    if (const char* dpath = env_value("DPATH")) {
+      copy_text(line_buf2, dpath);
+      char* element = line_buf2;
+      for (bool more = true; more;) {
+        char* sep = std::strchr(element, LIST_SEP);
+        more = sep != nullptr;
+        if (more) *sep = '\0';
+        if (*element == '\0') {
+          copy_text(line_buf, name);
+          fp = try_candidate(st);
+        } else {
+          fp = try_in(st, element, name);
+        }
+        if (fp != nullptr) return fp;
+        if (more) element = sep + 1;
+      }
+    }
+  }
+  if (home != nullptr) {
+    if (const char* usr = env_value("KRON_USR_LIBDIR")) {
+      if ((fp = try_below_home(st, home, usr, name)) != nullptr) return fp;
+    }
+    if ((fp = try_below_home(st, home, USR_LIBDIR, name)) != nullptr) return fp;
+  }
+  if (const char* sys = env_value("KRON_SYS_LIBDIR")) {
+    if ((fp = try_in(st, sys, name)) != nullptr) return fp;
+  }
+  return try_in(st, SYS_LIBDIR, name);
+}
+
+// The reader's view of a file's pool: the next unread byte and the count of
+// bytes left, refilled by blocks.
+struct pool_reader {
+  FILE* fp;
+  char* pool;
+  char* pos;
+  int left;
+  const char* filename;
+
+  bool refill() {
+    std::size_t n = std::fread(pool, 1, READ_BLOCK, fp);
+    if (n == 0) {
+      if (std::ferror(fp)) my_error(ERR_READ_FILE, filename, 0, "", 0);
+      return false;
+    }
+    pool[n] = '\0';
+    pos = pool;
+    left = static_cast<int>(n);
+    return true;
+  }
+  // The next byte, or -1 at the end of the file.
+  int get() {
+    if (left == 0 && !refill()) return -1;
+    --left;
+    return static_cast<unsigned char>(*pos++);
+  }
+  int peek() {
+    if (left == 0 && !refill()) return -1;
+    return static_cast<unsigned char>(*pos);
+  }
+};
+
+// Two characters of the switch set "-%/" (or one) make no argument.
+bool is_switch_noise(const char* arg) {
+  auto noise = [](char c) { return c == '-' || c == '%' || c == '/'; };
+  if (arg[0] == '\0' || !noise(arg[0])) return false;
+  return arg[1] == '\0' || (noise(arg[1]) && arg[2] == '\0');
+}
+
+// The argument a response file line gives: its first word, joined with the
+// second one when the first is a short option taking an argument.
+void response_argument(const char* line, const char* opt_letters, char* arg) {
+  const char* p = line;
+  while (*p != '\0' && !is_blank(static_cast<unsigned char>(*p))) ++p;
+  std::size_t n = p - line;
+  std::memcpy(arg, line, n);
+  if ((line[0] == '-' || line[0] == '/') && line[1] != '\0' && line[1] != '-' &&
+      std::strchr(opt_letters, line[1]) != nullptr) {
+    while (*p != '\0' && is_blank(static_cast<unsigned char>(*p))) ++p;
+    while (*p != '\0' && !is_blank(static_cast<unsigned char>(*p)) &&
+           n < static_cast<std::size_t>(MAX_TEXT))
+      arg[n++] = *p++;
+  }
+  arg[n] = '\0';
+}
+
+// Whether a vector element is -R or --response-file (in any abbreviation;
+// the long name is matched as it stands, so upper case does not match).
+bool is_response_option(const char* element) {
+  if (element[0] != '-' && element[0] != '/') return false;
+  if (element[1] == 'R') return true;
+  if (element[1] != '-') return false;
+  char text[TEXT_BUF];
+  copy_text(text, element + 2);
+  int id = 0;
+  match_long_option(text, id);
+  return id == LONGOPT_RESPONSE_FILE;
+}
+
+struct free_deleter {
+  void operator()(char* p) const { std::free(p); }
+};
+
+}  // namespace
+
+void join_path(const char* dir, const char* name) {
+  join_into_line_buf(dir, name);
+}
+
+file_ptr search_file(char* name, int kind) {
+  std::string given(name, strnlen(name, MAX_TEXT));
+  FILE* fp = find_candidate(given.c_str(), kind);
+  if (fp == nullptr) {
+    if (debug_level == DEB_ABORT)
+      my_error(ERR_FILE_NOT_FOUND, given.c_str(), 0, "", 0);
+    return nullptr;
+  }
+  copy_text(name, line_buf);
+  return file_ptr(fp);
+}
+
+char* read_line(FILE* fp, char* line, int* in_pool, char* pool, char* ptr_pool,
+                const char* filename, int* line_number, int kind,
+                bool* is_include, bool* is_dvar) {
+  pool_reader r{fp, pool, ptr_pool, *in_pool, filename};
+  const bool response = kind == FILE_RSP;
+  *is_include = *is_dvar = false;
+  int c;
+  for (;;) {
+    c = r.get();
+    if (c < 0) {
+      *in_pool = 0;
+      return nullptr;
+    }
+    if (c == '\n') {
+      ++*line_number;
+    } else if (c == ';') {
+      ++*line_number;
+      while ((c = r.get()) >= 0 && c != '\n') {
+      }
+      line[0] = '\0';
+      *in_pool = r.left;
+      return r.pos;
+    } else if (starts_line(c, response)) {
+      break;
+    }
+  }
+  ++*line_number;
+  const int first = c;
+  int len = 0;
+  // A last line without its newline ends at the end of the file.
+  for (; c >= 0 && c != '\n'; c = r.get()) {
+    if (c == '\\' && r.peek() == '\n') {
+      r.get();
+      ++*line_number;
+      continue;
+    }
+    if (len < MAX_LINE) line[len++] = static_cast<char>(c);
+  }
+  line[len] = '\0';
+  *in_pool = r.left;
+  if (!response) {
+    if (first == '#') {
+      *is_include = true;
+    } else if (is_letter(first)) {
+      *is_dvar = true;
+      if (!assign_date_variable(line, filename, *line_number, DVAR_LOCAL))
+        my_error(ERR_ILLEGAL_VAR_OP, filename, *line_number, line, 0);
+    } else if (first == '@' || first == '*') {
+      my_error(ERR_INVALID_DATE_FIELD, filename, *line_number, line, 0);
+    }
+  }
+  return r.pos;
+}
+
+int parse_include_line(const char* line, char* name_out) {
+  name_out[0] = '\0';
+  static const char keyword[] = "#include";
+  for (int i = 0; keyword[i] != '\0'; ++i) {
+    char c = line[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != keyword[i]) return ERR_MALFORMED_INCLUDE;
+  }
+  const char* p = line + std::strlen(keyword);
+  while (is_blank(static_cast<unsigned char>(*p))) ++p;
+  char close;
+  int kind;
+  if (*p == '"') {
+    close = '"';
+    kind = FILE_INCL_USR;
+  } else if (*p == '<') {
+    close = '>';
+    kind = FILE_INCL_SYS;
+  } else {
+    return ERR_MALFORMED_INCLUDE;
+  }
+  ++p;
+  while (is_blank(static_cast<unsigned char>(*p))) ++p;
+  const char* name = p;
+  while (*p != '\0' && !is_blank(static_cast<unsigned char>(*p)) && *p != '"' &&
+         *p != '>')
+    ++p;
+  std::size_t n = p - name;
+  while (is_blank(static_cast<unsigned char>(*p))) ++p;
+  if (n == 0 || *p != close) return ERR_MALFORMED_INCLUDE;
+  if (n > static_cast<std::size_t>(MAX_TEXT)) n = MAX_TEXT;
+  std::memcpy(name_out, name, n);
+  name_out[n] = '\0';
+  return kind;
+}
+
+void read_response_file(char* filename, const char* opt_letters, char*** vec,
+                        int* count, int* count_max) {
+  file_ptr fp = search_file(filename, FILE_RSP);
+  if (!fp) return;
+  std::unique_ptr<char, free_deleter> pool(static_cast<char*>(
+      my_malloc(POOL_SIZE, ERR_NO_MEMORY, "kron_fil", __LINE__, "pool", 0)));
+  char line[TEXT_BUF];
+  char arg[TEXT_BUF];
+  int in_pool = 0;
+  int line_number = 0;
+  bool is_include = false;
+  bool is_dvar = false;
+  char* pos = pool.get();
+  while ((pos = read_line(fp.get(), line, &in_pool, pool.get(), pos, filename,
+                          &line_number, FILE_RSP, &is_include, &is_dvar)) !=
+         nullptr) {
+    if (line[0] == '\0') continue;
+    response_argument(line, opt_letters, arg);
+    if (is_switch_noise(arg)) continue;
+    if (*count_max <= *count) {
+      assert(static_cast<unsigned>(*count_max) + MY_ARGC_MAX <= testval);
+      int grown = *count_max + MY_ARGC_MAX;
+      *vec = static_cast<char**>(my_realloc(*vec, grown * sizeof(char*),
+                                            ERR_NO_MEMORY, "kron_fil", __LINE__,
+                                            "my_argc", grown));
+      *count_max = grown;
+    }
+    std::size_t n = std::strlen(arg);
+    char* copy = static_cast<char*>(my_malloc(n + 1, ERR_NO_MEMORY, "kron_fil",
+                                              __LINE__, "my_argc", *count));
+    std::memcpy(copy, arg, n + 1);
+    (*vec)[(*count)++] = copy;
+  }
+}
+
+void write_response_file(const char* filename, const char* header_word,
+                         int count, char** vec) {
+  FILE* fp = std::fopen(filename, "w");
+  bool ok = fp != nullptr;
+  if (ok) {
+    ok = std::fprintf(fp,
+                      "%c `%s' %s `%s' -- %04d/%02d/%02d %02d:%02d:%02d\n%c\n",
+                      ';', prgr_name != nullptr ? prgr_name : "", header_word,
+                      filename, sys_year, sys_month, sys_day, sys_hour, sys_min,
+                      sys_sec, ';') >= 0;
+    for (int i = 1; ok && i < count; ++i) {
+      if (is_response_option(vec[i])) continue;
+      ok = std::fprintf(fp, "%s\n", vec[i]) >= 0;
+    }
+    if (std::fclose(fp) != 0) ok = false;
+  }
+  if (wants_trace(ok)) trace(FILE_TEXTS.trace_write, header_word, filename, ok);
+  if (!ok && debug_level == DEB_ABORT)
+    my_error(ERR_WRITE_RSP_FILE, filename, 0, "", 0);
+}

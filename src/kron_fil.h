@@ -1,5 +1,6 @@
 // kron_fil: the file search and the line reader shared by resource, include
-// and response files, and the response files themselves (@FILE, -R).
+// and response files, the include-line parser, and the response files
+// themselves (@FILE, -R).
 #pragma once
 
 #include <cstdio>
@@ -10,20 +11,45 @@
 enum { FILE_RSP = 1, FILE_INCL_USR = 2, FILE_INCL_SYS = 3, FILE_RC = 4 };
 
 constexpr int READ_BLOCK = 16384;  // bytes per read into a file's buffer
+constexpr int POOL_SIZE = READ_BLOCK + 1;  // a file's read buffer
 
 // Opens `name` along the search path of `kind`; `name` (TEXT_BUF bytes)
-// receives the path actually opened. Null when not found.
+// receives the path actually opened. Null when not found; at debug level
+// "abort" a file not found ends the run with error 118 instead. Candidates:
+// the name as given (only this one when the name holds a '/'), HOME/name,
+// each DPATH element/name, HOME/KRON_USR_LIBDIR/name, HOME/lib/kron-lib/name,
+// KRON_SYS_LIBDIR/name, /usr/lib/kron-lib/name; FILE_INCL_SYS starts at the
+// library directories. A directory is never taken for the file. Uses
+// line_buf and line_buf2.
 file_ptr search_file(char* name, int kind);
 
-// Reads the next logical line into `line`; null at end of file. `pool` is
-// the file's read buffer (READ_BLOCK + 1 bytes); `in_pool`, `ptr_pool` and
-// `line_number` carry the reader's state between calls.
+// Reads the next logical line into `line` (TEXT_BUF bytes, at most 1023
+// characters kept); null at end of file. `pool` is the file's read buffer
+// (POOL_SIZE bytes); `in_pool` (0 before the first call), `ptr_pool` (the
+// value returned by the previous call) and `line_number` (0 before the first
+// call; counts physical lines) carry the reader's state between calls.
+// A comment line yields an empty line. For resource kinds, `is_include` is
+// set for a line beginning with '#', `is_dvar` for a date variable line,
+// which has already been assigned (DVAR_LOCAL) when the line is returned.
+// Fatal: 109 read error, 114 rejected date variable, 123 line beginning
+// with '@' or '*'.
 char* read_line(FILE* fp, char* line, int* in_pool, char* pool, char* ptr_pool,
                 const char* filename, int* line_number, int kind,
                 bool* is_include, bool* is_dvar);
 
 // Builds directory + name into line_buf.
 void join_path(const char* dir, const char* name);
+
+// Parses an include line (a line read with `is_include` set) such as
+// `#include "name"` or `#include <name>`; the keyword in any letter case,
+// blanks allowed around the name, text after the closing character ignored.
+// Returns FILE_INCL_USR (double quotes) or FILE_INCL_SYS (angle brackets)
+// with the name in `name_out` (TEXT_BUF bytes), to be handed to search_file
+// with that kind. Returns ERR_MALFORMED_INCLUDE (name_out then empty) for
+// any other form; the caller reports it with my_error(ERR_MALFORMED_INCLUDE,
+// file, line_number, line, 0). Includes do not nest: an include line met
+// inside an include file is the caller's error 119, whatever this returns.
+int parse_include_line(const char* line, char* name_out);
 
 // Appends the arguments of response file `filename` to the vector.
 void read_response_file(char* filename, const char* opt_letters, char*** vec,

@@ -16,10 +16,18 @@ struct date_part {
   int rel_weekday;      // 1..7, or 0
 };
 
-// Returns the position after the date part of `text`.
+// Parses the date part at the start of `text` into `record` and returns the
+// position after it (after one more blank in a relative form). Relative forms
+// are resolved when the date part names a concrete year. With
+// `report_errors` a malformed date part ends the run through my_error
+// (116, 117, 121, 122, 123, naming `origin`, `line_number` and `line_text`);
+// without it the record only gets year -1.
 const char* parse_date_part(const char* text, date_part& record,
                             const char* origin, int line_number,
                             const char* line_text, bool report_errors);
+
+// True for the blank characters every parser of kron skips.
+bool is_blank_char(char c);
 
 // --- date variables ------------------------------------------------------------
 
@@ -31,9 +39,45 @@ struct date_var {
 };
 extern date_var date_vars[26];  // index letter - 'a'
 
+// Performs one definition or operation (`a=1127`, `a=b`, `a++`, `a-=3`, ...)
+// on the fields of `scope`. False when the text is malformed (the caller
+// reports error 114); true also when it was ignored with warning 112 or 113.
+// Date values are evaluated for the processed year `year` (with
+// is_leap_year); the command line runs before the year is known, so there
+// year is 0.
 bool assign_date_variable(const char* text, const char* origin,
                           int line_number, int scope);
+
+// The value of variable `letter` (either case): the local value when it has
+// one, else the global one. False when the variable is undefined.
+bool date_var_value(char letter, int& day, int& month);
+
+// Every variable with a global and no local value takes the global one as
+// its local value; called after opening each top-level resource file.
 void inherit_global_variables();
+
+// The local values of all 26 variables, for the save/restore around an
+// included file: save before reading it, restore after it, so the include's
+// changes do not outlive it.
+struct local_date_vars {
+  int month[26];
+  int day[26];
+};
+void save_local_variables(local_date_vars& saved);
+void restore_local_variables(const local_date_vars& saved);
+
+// Forgets every local value (end of a top-level resource file). Does nothing
+// under --hidden (hidden_flag), where local values carry over to the next
+// file.
+void reset_local_variables();
+
+// Clears every global and local value (a fresh run; the unit tests).
+void reset_date_variables();
+
+// Warning 112 (invalid date value) or 113 (undefined variable) on standard
+// error, given only when debug_level is 0 or more; at the abort level it
+// prints "Abort!" and ends the run with `code` as exit status. Line number 0
+// names the command line as origin.
 void rc_warning(int code, char letter, const char* origin, int line_number,
                 const char* text);
 
@@ -42,12 +86,28 @@ void rc_warning(int code, char letter, const char* origin, int line_number,
 enum { REL_BASE_DATE = 1, REL_BASE_EASTER = 2 };
 enum { DW_DAY = 1, DW_WEEK = 2 };
 
+// N days, or the N'th weekday, after (N > 0) or before (N < 0) the base
+// date: Easter Sunday of `year`, or day.month. of `year`. Day and month are
+// written only on success; a year of 0 never resolves.
 bool resolve_relative(int n, int weekday, int& day, int& month, int year,
                       int base_kind);
+
+// The forms *dN[www] and *wN[www] in `year`. Unresolved: day and month 0,
+// year -1 (with year 0: the offset into `offset_out`, year stays 0).
 bool resolve_day_week(int n, int weekday, int& offset_out, int& day,
                       int& month, int& year, int kind);
+
+// The N'th weekday `day` (1..7) of `month` in `year` (0 means the processed
+// month / year), with the adjustments that let an every-month line hit in a
+// week or tomorrow period crossing a month or year end; these read
+// rc_period_start. On exit `day` is the day of the month, or `year` is -1.
 void resolve_nth_weekday(int& day, int& month, int& year, int& nth,
                          bool& day_is_weekday);
+
+// First day of the warning period as day of the processed year (0 or less
+// when it begins in the previous year). rc_match_line stores its
+// period_start here before it resolves a line's forms.
+extern int rc_period_start;
 
 // --- line matching and text expansion ------------------------------------------
 
@@ -56,8 +116,23 @@ extern int rc_elems_count;
 extern int rc_elems_max;
 extern int week_pad;
 
-// Expands the %-sequences of the text part `text` (in place, at most
-// `max_len` characters) for the entry date; true when the entry is cancelled.
+// Expands the %-sequences of the text part `text` for an entry dated
+// day.month.entry_year and writes the result (at most `max_len` characters)
+// into `out`, which may be the buffer that holds `text`. `entry_year` is the
+// processed year plus the next-year mark minus the previous-year mark;
+// `next_year_mark` (0 or 1) is the next-year mark itself. `fields` are the
+// line's resolved date part fields. Malformed date arguments end the run
+// with the date part messages naming `origin`, `line_number` and
+// `line_text`. True when a %s or %e sequence cancels the entry (then `out`
+// is left unchanged).
+bool expand_text_part(const char* text, char* out, int max_len, int day,
+                      int month, int entry_year, int next_year_mark,
+                      const date_part& fields, const char* origin,
+                      int line_number, const char* line_text);
+
+// The first form: expands `text` in place; the next-year mark is taken as
+// 1 when `year` lies after the processed year, and `text` stands for the
+// line in messages.
 bool expand_text_part(char* text, int max_len, int day, int month, int year,
                       const date_part& fields, const char* origin,
                       int line_number);

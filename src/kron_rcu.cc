@@ -1,4 +1,685 @@
-// kron_rcu: warning periods and the fixed date list.
+// kron_rcu: the warning period and the fixed date list.
+//
+// fixed_date_list turns the period settings into bounds (compute_warning
+// _period), feeds the holidays and every line of the resource files through
+// the line check, completes the list with the dates that have no entry under
+// the upper-case option forms, sorts the entries as texts (which sorts them
+// by date) and prints them. The period may change the actual date, the
+// month, the week start and the period flags; all of them are restored at
+// every exit, so the sheets can print one list after another.
+//
+// Period bounds are days of the processed year in the reduced counting of
+// year_day, the end exclusive; equal bounds are an empty period.
 #include "kron_rcu.h"
 
-void fixed_date_list() {}
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "edition/edition.h"
+#include "edition/rcu.h"
+#include "kron.h"
+#include "kron_fil.h"
+#include "kron_hdy.h"
+#include "kron_rcc.h"
+#include "kron_tty.h"
+#include "kron_utl.h"
+#include "settings.h"
+
+namespace {
+
+using Uint = unsigned int;
+
+int leap_of(int y) {
+  return february_days(y) == 29 ? 1 : 0;
+}
+int year_length(int y) {
+  return 365 + leap_of(y);
+}
+
+// The actual date becomes day `yday` (reduced counting) of the actual year.
+void set_actual_to_year_day(int yday) {
+  int d, m, y;
+  day_number_to_date(date_to_day_number(1, 1, act_year) + yday - 1, d, m, y);
+  act_day = d;
+  act_month = m;
+  act_year = y;
+  month = m;
+}
+
+void fail_assertion(const char* text, int line) {
+  std::fprintf(stderr, "%s: kron_rcu:%d: assertion `%s' failed\n",
+               prgr_name != nullptr ? prgr_name : "kron", line, text);
+  std::abort();
+}
+
+// Everything a list may change while it is built.
+struct saved_state {
+  int month, fiscal_month, start_day;
+  int act_day, act_month, act_year;
+  bool is_leap_year;
+  bool rc_week_n_flag, rc_period_list;
+  bool period_flags[8];
+};
+
+bool* const period_flag_ptrs[8] = {
+    &rc_period_flag, &rc_tomorrow_flag,  &rc_week_flag,     &rc_month_flag,
+    &rc_year_flag,   &rc_week_year_flag, &rc_forwards_flag, &rc_backwards_flag,
+};
+
+saved_state save_state() {
+  saved_state s{};
+  s.month = month;
+  s.fiscal_month = fiscal_month;
+  s.start_day = start_day;
+  s.act_day = act_day;
+  s.act_month = act_month;
+  s.act_year = act_year;
+  s.is_leap_year = is_leap_year;
+  s.rc_week_n_flag = rc_week_n_flag;
+  s.rc_period_list = rc_period_list;
+  for (int i = 0; i < 8; ++i) s.period_flags[i] = *period_flag_ptrs[i];
+  return s;
+}
+
+// A month or year command clears the period flags for good; every other
+// change lasts only as long as the list.
+void restore_state(const saved_state& s, bool keep_flags_cleared) {
+  month = s.month;
+  fiscal_month = s.fiscal_month;
+  start_day = s.start_day;
+  act_day = s.act_day;
+  act_month = s.act_month;
+  act_year = s.act_year;
+  is_leap_year = s.is_leap_year;
+  rc_week_n_flag = s.rc_week_n_flag;
+  rc_period_list = s.rc_period_list;
+  if (!keep_flags_cleared)
+    for (int i = 0; i < 8; ++i) *period_flag_ptrs[i] = s.period_flags[i];
+}
+
+// --- holidays
+// -----------------------------------------------------------------
+
+bool in_holiday_range(int y) {
+  return (y >= HOLIDAY_YEAR_FIRST && y <= YEAR_LAST) ||
+         (y == HOLIDAY_YEAR_FIRST - 1 && fiscal_month > 1);
+}
+
+// Passes the holidays of the holiday list to the line check: all of them
+// with e, the legal days only with E.
+void feed_holidays(const warning_period& p) {
+  const int date_len = len_year_max + 4;
+  const int name_pos = len_year_max + 5;
+  const int mark_pos = len_year_max + HD_MARK_OFFSET;
+  for (int i = 0; i < HD_ELEMS_MAX; ++i) {
+    const char* h = hd_list[i];
+    if (h == nullptr) continue;
+    const int h_len = static_cast<int>(std::strlen(h));
+    if (rc_enable_hdl_flag && h_len > mark_pos && h[mark_pos] == '*') continue;
+    if (h_len <= name_pos) continue;
+    int name_len = std::min(HD_NAME_LEN, h_len - name_pos);
+    while (name_len > 0 && h[name_pos + name_len - 1] == ' ') --name_len;
+    if (name_len == 0) continue;
+    char line[TEXT_BUF];
+    std::snprintf(line, sizeof line, "%.*s %.*s", date_len, h, name_len,
+                  h + name_pos);
+    int line_number = i;
+    rc_match_line(line, RCU_ORIGIN_HOLIDAYS, line_number, rc_elems_count,
+                  p.start, p.end, p.today_weekday);
+  }
+}
+
+// Holidays of the processed year, and of the neighbouring year that a
+// tomorrow or week period reaches into.
+void take_in_holidays(const warning_period& p) {
+  if (!rc_enable_hda_flag && !rc_enable_hdl_flag) return;
+  feed_holidays(p);
+  if (!holiday_flag) free_holiday_list();
+
+  if (!(rc_tomorrow_flag || rc_week_flag) || rc_have_cmd ||
+      week_one_month_flag || week_two_months_flag)
+    return;
+  const bool only_forwards = rc_forwards_flag && !rc_backwards_flag;
+  const bool only_backwards = rc_backwards_flag && !rc_forwards_flag;
+  int neighbours[2];
+  int n = 0;
+  if (p.start <= 0 && year > YEAR_FIRST && !only_forwards)
+    neighbours[n++] = year - 1;
+  if (p.end > year_length(year) + 1 && year < YEAR_LAST && !only_backwards)
+    neighbours[n++] = year + 1;
+  bool computed = false;
+  for (int i = 0; i < n; ++i) {
+    if (!in_holiday_range(neighbours[i])) continue;
+    const int saved_year = year, saved_month = month;
+    const bool saved_leap = is_leap_year;
+    const int saved_d = act_day, saved_m = act_month, saved_y = act_year;
+    year = neighbours[i];
+    is_leap_year = leap_of(year) != 0;
+    holiday_table(true, true);
+    year = saved_year;
+    is_leap_year = saved_leap;
+    feed_holidays(p);
+    free_holiday_list();
+    month = saved_month;
+    act_day = saved_d;
+    act_month = saved_m;
+    act_year = saved_y;
+    computed = true;
+  }
+  // The marks of the processed year highlight the list, and the eternal
+  // holiday list may still need its entries.
+  if (computed && in_holiday_range(year)) {
+    holiday_table(true, true);
+    if (!holiday_flag) free_holiday_list();
+  }
+}
+
+// --- resource files
+// -------------------------------------------------------------
+
+void match_lines_of(FILE* fp, char* name, const warning_period& p,
+                    bool is_included);
+
+void read_include(const char* line, const char* includer, int line_number,
+                  const warning_period& p) {
+  char name[TEXT_BUF];
+  const int kind = parse_include_line(line, name);
+  if (kind != FILE_INCL_USR && kind != FILE_INCL_SYS)
+    my_error(ERR_MALFORMED_INCLUDE, includer, line_number, line, 0);
+  file_ptr fp = search_file(name, kind);
+  if (!fp) return;
+  local_date_vars saved;
+  save_local_variables(saved);
+  match_lines_of(fp.get(), name, p, true);
+  restore_local_variables(saved);
+}
+
+void match_lines_of(FILE* fp, char* name, const warning_period& p,
+                    bool is_included) {
+  char* pool = static_cast<char*>(my_malloc(POOL_SIZE, ERR_NO_MEMORY,
+                                            "kron_rcu", __LINE__,
+                                            is_included ? "pool2" : "pool", 0));
+  char line[TEXT_BUF];
+  int in_pool = 0;
+  int line_number = 0;
+  char* ptr = pool;
+  bool is_include = false, is_dvar = false;
+  while ((ptr = read_line(fp, line, &in_pool, pool, ptr, name, &line_number,
+                          FILE_RC, &is_include, &is_dvar)) != nullptr) {
+    if (is_include) {
+      if (is_included)
+        my_error(ERR_INVALID_SUB_INCLUDE, name, line_number, line, 0);
+      read_include(line, name, line_number, p);
+    } else if (*line != '\0' && !is_dvar) {
+      rc_match_line(line, name, line_number, rc_elems_count, p.start, p.end,
+                    p.today_weekday);
+    }
+  }
+  std::free(pool);
+}
+
+// The -f/-F list of names separated by '+', or the standard file.
+void read_resource_files(const warning_period& p) {
+  char list[TEXT_BUF];
+  std::snprintf(list, sizeof list, "%s",
+                rc_filename != nullptr ? rc_filename : "kronrc");
+  char* pos = list;
+  for (;;) {
+    char* plus = std::strchr(pos, '+');
+    if (plus != nullptr) *plus = '\0';
+    if (*pos != '\0') {
+      char name[TEXT_BUF];
+      std::snprintf(name, sizeof name, "%s", pos);
+      file_ptr fp = search_file(name, FILE_RC);
+      if (fp) {
+        inherit_global_variables();
+        match_lines_of(fp.get(), name, p, false);
+        fp.reset();
+        reset_local_variables();
+      }
+    }
+    if (plus == nullptr) break;
+    pos = plus + 1;
+  }
+}
+
+// --- completion and sorting
+// -------------------------------------------------------
+
+bool entry_less(const char* a, const char* b) {
+  return std::strcmp(a, b) < 0;
+}
+
+void sort_ascending() {
+  if (rc_elems_count < 2) return;
+  if (!std::is_sorted(rc_elems, rc_elems + rc_elems_count, entry_less))
+    std::sort(rc_elems, rc_elems + rc_elems_count, entry_less);
+}
+
+// Gives every day of the period without an entry an empty one.
+void complete_dates(const warning_period& p) {
+  sort_ascending();
+  const int date_len = len_year_max + 4;
+  const int known = rc_elems_count;
+  int k = 0;
+  const bool may_cross = rc_tomorrow_flag || rc_week_flag;
+  auto visit = [&](int d, int m, int y) {
+    char key[32];
+    std::snprintf(key, sizeof key, "%0*d%02d%02d", len_year_max, y, m, d);
+    while (k < known && std::strncmp(rc_elems[k], key, date_len) < 0) ++k;
+    if (k < known && std::strncmp(rc_elems[k], key, date_len) == 0) return;
+    char line[TEXT_BUF];
+    std::snprintf(line, sizeof line, "%s ", key);
+    int line_number = 0;
+    rc_match_line(line, RCU_ORIGIN_INTERNAL, line_number, rc_elems_count,
+                  p.start, p.end, p.today_weekday);
+  };
+  const int first_number = date_to_day_number(1, 1, year);
+  for (int yd = p.start; yd < p.end; ++yd) {
+    int d, m, y;
+    day_number_to_date(first_number + yd - 1, d, m, y);
+    if (y < YEAR_FIRST || y > YEAR_LAST) continue;
+    if (y != year && !may_cross) continue;
+    visit(d, m, y);
+  }
+  // A year that starts at a later month runs on into the next year; the line
+  // check keeps only the days of the span.
+  if (fiscal_month > 1 && year < YEAR_LAST) {
+    const int next = year + 1;
+    const int number = date_to_day_number(1, 1, next);
+    for (int i = 0;; ++i) {
+      int d, m, y;
+      day_number_to_date(number + i, d, m, y);
+      if (y != next) break;
+      visit(d, m, y);
+    }
+  }
+}
+
+void sort_entries() {
+  sort_ascending();
+  if (rc_sort_des_flag) std::reverse(rc_elems, rc_elems + rc_elems_count);
+}
+
+// --- output
+// -----------------------------------------------------------------------
+
+void print_line(const std::string& text) {
+  std::snprintf(line_buf, sizeof line_buf, "%s", text.c_str());
+  print_text(stdout, line_buf, OUT_TEXT);
+}
+
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* fmt, ...) {
+  char buf[TEXT_BUF];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  return buf;
+}
+
+bool is_holiday_mark(int d, int m, int y) {
+  if (m < 1 || m > 12) return false;
+  const int value = cal_julian_flag ? year_day(d, m, y) : d;
+  for (int i = 0; i < 12 && hd_marks[m - 1][i] != 0; ++i)
+    if (hd_marks[m - 1][i] == value) return true;
+  return false;
+}
+
+// The group separator: '~' starts a new line, "\~" is a '~'.
+std::string group_separator() {
+  std::string sep;
+  for (const char* s = rc_grp_sep; *s != '\0'; ++s) {
+    if (*s == '\\' && s[1] == '~') {
+      sep += '~';
+      ++s;
+    } else if (*s == '~') {
+      sep += '\n';
+    } else {
+      sep += *s;
+    }
+  }
+  return sep;
+}
+
+int digits_of(int n) {
+  int w = 1;
+  while (n >= 10) {
+    n /= 10;
+    ++w;
+  }
+  return w;
+}
+
+struct today_date {
+  int day, month, year;
+};
+
+// Week, weekday and date columns of an entry; `visible` receives their
+// width on the screen (highlighting sequences take none).
+std::string date_columns(int d, int m, int y, const today_date& today,
+                         int& visible) {
+  std::string s;
+  if (rc_week_number_flag) {
+    const int wk = week_of_year(d, m, y);
+    if (wk >= 1) {
+      s += format("|%02d|%*s ", wk, week_pad, "");
+    } else {
+      const int last = y == REFORM_YEAR + 1 ? 51 : 53;
+      s += format("|%s| ", format("%02d/1", last).c_str());
+    }
+  }
+  s += format("%s, ", rcu_weekday_short(weekday_of(d, m, y)));
+
+  const bool both = rc_both_dates_flag;
+  const bool julian = rc_julian_flag && !both;
+  const int j = year_day(d, m, y);
+  const hls_slot* start = nullptr;
+  const hls_slot* end = nullptr;
+  if (d == today.day && m == today.month && y == today.year) {
+    start = &hls1_start;
+    end = &hls1_end;
+  } else if (is_holiday_mark(d, m, y)) {
+    start = &hls2_start;
+    end = &hls2_end;
+  }
+  const int value = julian ? j : d;
+  const int width = julian ? 3 : 2;
+  const char* suffix = rcu_day_suffix(value);
+  std::string day_col;
+  int hidden = 0;
+  if (start == nullptr) {
+    day_col = both ? format(" %2d%s(%3d) ", d, rcu_day_suffix(d), j)
+                   : format(" %*d%s ", width, value, suffix);
+  } else {
+    const char* s1 = start->seq != nullptr ? start->seq : "";
+    const char* s2 = end->seq != nullptr ? end->seq : "";
+    const int pad = emu_hls ? 0 : 1;
+    day_col = both ? format("%*s%s%2d%s(%3d)%s%*s", pad, "", s1, d,
+                            rcu_day_suffix(d), j, s2, pad, "")
+                   : format("%*s%s%*d%s%s%*s", pad, "", s1, width, value,
+                            suffix, s2, pad, "");
+    if (!emu_hls) hidden = static_cast<int>(std::strlen(s1) + std::strlen(s2));
+  }
+  if (RCU_DAY_FIRST) {
+    s += day_col;
+    s += format("%s %0*d:", julian ? RCU_JULIAN_WORD : month_name3(m),
+                len_year_max, y);
+  } else {
+    if (!julian) s += format("%s%s", month_name3(m), " ");
+    s += day_col;
+    s += format("%s%0*d:", julian ? RCU_JULIAN_WORD : "", len_year_max, y);
+  }
+  visible = static_cast<int>(s.size()) - hidden;
+  return s;
+}
+
+// The text of an entry after the columns: '~' continues on a new screen
+// line under the text's first character, "\~" is a '~'.
+std::string entry_text(const char* text, int prefix_bytes, int indent) {
+  std::string t(text);
+  if (prefix_bytes + static_cast<int>(t.size()) > MAX_TEXT)
+    t.resize(std::max(0, MAX_TEXT - prefix_bytes));
+  if (t.size() <= 1) return "";
+  if (t.find('~') == std::string::npos) return t;
+  if (rc_show_origin_flag) {
+    const std::size_t close = t.find(')');
+    if (close == std::string::npos) my_error(99, "", 0, "", 0);
+    indent += static_cast<int>(close) + 1;
+  }
+  std::string out;
+  const int room = MAX_TEXT - prefix_bytes;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '\\' && i + 1 < t.size() && t[i + 1] == '~') {
+      out += '~';
+      ++i;
+    } else if (t[i] == '~') {
+      out += '\n';
+      out.append(static_cast<std::size_t>(indent), ' ');
+    } else {
+      out += t[i];
+    }
+    if (static_cast<int>(out.size()) >= room) {
+      out.resize(static_cast<std::size_t>(std::max(0, room)));
+      break;
+    }
+  }
+  return out;
+}
+
+void print_entries(const today_date& today) {
+  const bool grouped = rc_grp_sep != nullptr;
+  const std::string sep = grouped ? group_separator() : std::string();
+  print_line("");
+  if (rc_title_flag) {
+    print_line(format("%s:", RCU_TITLE));
+    print_line("");
+  }
+  const int width = digits_of(rc_elems_count);
+  const int date_len = len_year_max + 4;
+  int number = 0;
+  const char* previous = nullptr;
+  const char* previous_printed = nullptr;
+  for (int i = 0; i < rc_elems_count; ++i) {
+    const char* e = rc_elems[i];
+    if (previous != nullptr && std::strcmp(e, previous) == 0) continue;
+    previous = e;
+    const bool same_date = previous_printed != nullptr &&
+                           std::strncmp(e, previous_printed, date_len) == 0;
+    if (grouped && previous_printed != nullptr && !same_date) print_line(sep);
+    const bool repeated = rc_omit_date_flag && same_date;
+    previous_printed = e;
+    ++number;
+
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%.*s", len_year_max, e);
+    const int y = std::atoi(digits);
+    std::snprintf(digits, sizeof digits, "%.2s", e + len_year_max);
+    const int m = std::atoi(digits);
+    std::snprintf(digits, sizeof digits, "%.2s", e + len_year_max + 2);
+    const int d = std::atoi(digits);
+
+    std::string line =
+        rc_count_flag ? format("%0*d)  ", width, number) : std::string();
+    int visible = 0;
+    std::string columns = date_columns(d, m, y, today, visible);
+    if (repeated) columns.assign(static_cast<std::size_t>(visible), ' ');
+    const int prefix_visible = static_cast<int>(line.size()) + visible;
+    line += columns;
+    const char* text = e + std::min<std::size_t>(date_len, std::strlen(e));
+    line += entry_text(text, static_cast<int>(line.size()), prefix_visible + 1);
+    print_line(line);
+  }
+}
+
+void free_entries() {
+  for (int i = 0; i < rc_elems_count; ++i) {
+    std::free(rc_elems[i]);
+    rc_elems[i] = nullptr;
+  }
+}
+
+}  // namespace
+
+warning_period compute_warning_period() {
+  const int leap = is_leap_year ? 1 : 0;
+  const int after_year = 366 + leap;  // first day after the processed year
+  const int t = year_day(act_day, act_month, act_year);
+  const int d = rc_have_today_in_list ? 1 : 0;
+  const int n = rc_period;
+  const int wd = weekday_of(act_day, act_month, act_year);
+  warning_period p{t, t + 1, wd};
+  auto empty = [&p, t]() { p.start = p.end = t; };
+  auto month_start = [](int m, int y) { return year_day(1, m, y); };
+  auto next_month_start = [after_year](int m, int y) {
+    return m == 12 ? after_year : year_day(1, m + 1, y);
+  };
+
+  if (rc_have_cmd) {
+    reset_period();
+    if (month != 0) {
+      p.start = month_start(month, year);
+      p.end = next_month_start(month, year);
+    } else {
+      p.start = 1;
+      p.end = after_year;
+    }
+  } else if (rc_tomorrow_flag) {
+    rc_period_list = false;
+    p.end = t + 2;
+  } else if (rc_week_flag) {
+    rc_period_list = false;
+    const int first = t - (wd - start_day + 7) % 7;
+    if (rc_forwards_flag) {
+      p.start = t + 1 - d;
+      p.end = first + 7;
+    } else if (rc_backwards_flag) {
+      p.start = first;
+      p.end = t + d;
+    } else {
+      p.start = first;
+      p.end = first + 7;
+    }
+  } else if (rc_month_flag) {
+    rc_period_list = false;
+    const int first = month_start(act_month, act_year);
+    const int next = next_month_start(act_month, act_year);
+    if (rc_forwards_flag) {
+      p.start = t + 1 - d;
+      p.end = next;
+    } else if (rc_backwards_flag) {
+      p.start = first;
+      p.end = t + d;
+    } else {
+      p.start = first;
+      p.end = next;
+    }
+  } else if (rc_year_flag) {
+    rc_period_list = false;
+    if (rc_forwards_flag) {
+      p.start = t + 1 - d;
+      p.end = after_year;
+    } else if (rc_backwards_flag) {
+      p.start = 1;
+      p.end = t + d;
+    } else {
+      p.start = 1;
+      p.end = after_year;
+    }
+  } else if (rc_period_flag && rc_week_year_flag) {
+    start_day = 1;
+    p.today_weekday = 1;
+    const int monday = week_monday(n, act_year);
+    if (monday == WEEK_INVALID) {
+      empty();
+    } else if (!rc_period_list) {
+      int m_year = act_year;
+      int m_day = monday;
+      if (m_day <= 0) {
+        --m_year;
+        if (m_year >= YEAR_FIRST) m_day += year_length(m_year);
+      }
+      int dd, mm;
+      if (m_year < YEAR_FIRST ||
+          !year_day_to_date(m_day, leap_of(m_year), dd, mm)) {
+        empty();
+      } else {
+        p.start = monday;
+        p.end = monday + 7;
+        rc_week_flag = true;
+        rc_week_n_flag = true;
+        act_day = dd;
+        act_month = mm;
+        act_year = m_year;
+        month = mm;
+        fiscal_month = 1;
+      }
+    } else if (monday > t) {
+      if (monday >= 365 + leap) {
+        empty();
+      } else {
+        rc_forwards_flag = true;
+        p.start = t + 1 - d;
+        p.end = std::min(monday + 7, after_year);
+      }
+    } else if (t == 1) {
+      empty();
+    } else {
+      rc_backwards_flag = true;
+      p.start = std::max(monday, 1);
+      p.end = t + d;
+    }
+  } else if (rc_period_flag && rc_forwards_flag) {
+    if (t == 365 + leap) {
+      empty();
+    } else if (rc_period_list) {
+      p.start = t + 1 - d;
+      p.end = std::min(t + n + 1, after_year);
+    } else if (t + n > 365 + leap) {
+      empty();
+    } else {
+      rc_forwards_flag = false;
+      rc_period_flag = false;
+      set_actual_to_year_day(t + n);
+      p.start = t + n;
+      p.end = t + n + 1;
+    }
+  } else if (rc_backwards_flag) {
+    if (t == 1) {
+      empty();
+    } else if (rc_period_list) {
+      p.start = std::max(t - n, 1);
+      p.end = t + d;
+    } else if (t - n <= 0) {
+      empty();
+    } else {
+      rc_backwards_flag = false;
+      rc_period_flag = false;
+      set_actual_to_year_day(t - n);
+      p.start = t - n;
+      p.end = t - n + 1;
+    }
+  } else {
+    rc_period_list = false;
+  }
+  day = p.start;
+  return p;
+}
+
+void fixed_date_list() {
+  const saved_state saved = save_state();
+  const bool by_command = rc_have_cmd;
+  const today_date today{act_day, act_month, act_year};
+  if (year >= YEAR_FIRST && year <= YEAR_LAST)
+    is_leap_year = leap_of(year) != 0;
+  rc_week_n_flag = false;
+
+  if (rc_elems == nullptr) {
+    if (!(rc_elems_max > 0)) fail_assertion("rc_elems_max>0", __LINE__);
+    if (!((Uint)rc_elems_max <= testval))
+      fail_assertion("(Uint)rc_elems_max<=testval", __LINE__);
+    rc_elems = static_cast<char**>(my_malloc(
+        static_cast<std::size_t>(rc_elems_max) * sizeof(char*), ERR_NO_MEMORY,
+        "kron_rcu", __LINE__, "rc_elems", rc_elems_max));
+  }
+  rc_elems_count = 0;
+  week_pad = 0;
+
+  const warning_period p = compute_warning_period();
+  if (p.start != p.end) {
+    take_in_holidays(p);
+    read_resource_files(p);
+    if (rc_elems_count > 0 || rc_all_dates_flag) {
+      if (rc_all_dates_flag) complete_dates(p);
+      sort_entries();
+      if (rc_elems_count > 0) print_entries(today);
+      free_entries();
+    }
+  }
+  restore_state(saved, by_command);
+}

@@ -34,3 +34,21 @@ void get_tty_size(int* rows, int* cols);
 
 // Loads the terminal's termcap entry once; later calls return the result.
 bool init_termcap();
+
+// --- pieces open to the tests --------------------------------------------
+
+// Where the pager reads its answers; none means standard input.
+extern FILE* pager_input;
+
+// Reads one pager answer from `in`: true to go on, false to quit (a q before
+// the end of the answer line, or the end of input).
+bool pager_answer(FILE* in);
+
+// Parses a -H argument into the slots of the pairs it gives validly and that
+// fit the mode (it may switch on marking characters); reports which pairs
+// it took.
+void parse_hl_seq(const char* arg, bool& pair1, bool& pair2);
+
+// Back to the state before the first line: no screen lines counted, termcap
+// not yet tried, screen size unknown, marking characters in the slots.
+void reset_tty_state();

@@ -27,21 +27,22 @@ bool alloc_fault_hit();
 
 // --- date arithmetic ---------------------------------------------------------
 
-extern const int month_days[13];          // index 1..12, February 28
-extern const int days_before_month[13];   // index 1..12, common year
+extern const int month_days[13];         // index 1..12, February 28
+extern const int days_before_month[13];  // index 1..12, common year
 
 int date_to_day_number(int day, int month, int year);  // 1 = 1 Jan 1
 void day_number_to_date(int number, int& day, int& month, int& year);
-int weekday_of(int day, int month, int year);          // 1 = Monday
-int year_day(int day, int month, int year);            // reduced counting
-int february_days(int year);                           // 28 or 29
+int weekday_of(int day, int month, int year);  // 1 = Monday
+int year_day(int day, int month, int year);    // reduced counting
+int february_days(int year);                   // 28 or 29
 bool is_valid_date(int day, int month, int year);
 // Full-length counting; false (day, month untouched) when out of range.
 bool year_day_to_date(int yday, int leap, int& day, int& month);
 int raw_week(int day, int month, int year);
-int week_of_year(int day, int month, int year);        // 0..53
-int week_monday(int week, int year);  // full-length day of year, or WEEK_INVALID
-int easter_sunday(int year);                           // reduced day of year
+int week_of_year(int day, int month, int year);  // 0..53
+// Full-length day of the year of the Monday of a week, or WEEK_INVALID.
+int week_monday(int week, int year);
+int easter_sunday(int year);  // reduced day of year
 void next_day(int& day, int& month, int& year);
 void previous_day(int& day, int& month, int& year);
 int days_between(int day1, int month1, int year1, int day2, int month2,

@@ -1,10 +1,357 @@
-// sheets: calendar sheets.
+// sheets: the day grid and the drawing of month and year sheets in the two
+// layouts (weekdays as columns, one line per week; weekdays as rows, one line
+// per weekday), with the actual day and the legal holidays highlighted.
+//
+// Every line is built in line_buf, cut at MAX_TEXT characters, and handed to
+// print_text as a sheet line, so -u drops exactly these lines.
+//
+// Widths: a cell is W = format_len columns wide. A marked cell takes one
+// column more (W + 1), so the cell after it is printed one column narrower;
+// the running sum over a line therefore stays that of plain cells. Two
+// adjacent cells marked with marking characters share one character: the
+// end mark of the first stands between the two numbers.
 #include "sheets.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "edition/edition.h"
+#include "kron_hdy.h"
+#include "kron_tty.h"
+#include "kron_utl.h"
+#include "settings.h"
 
 int day_cells[GRID_CELLS];
 int yday_cells[GRID_CELLS];
 
-void fill_month_grid(int) {}
-void print_month_sheet() {}
-void print_year_sheet() {}
-void print_calendar_sheets() {}
+namespace {
+
+constexpr int CELLS_PER_MONTH = 42;
+constexpr int GAP_COLUMNS = 5;  // between months, weekdays as columns
+constexpr int GAP_ROWS = 2;     // between months, weekdays as rows
+
+// --- the line being built ---------------------------------------------------
+
+int line_len;  // characters in line_buf
+
+void line_put(const char* text, std::size_t n) {
+  std::size_t room = static_cast<std::size_t>(MAX_TEXT - line_len);
+  if (n > room) n = room;
+  std::memcpy(line_buf + line_len, text, n);
+  line_len += static_cast<int>(n);
+  line_buf[line_len] = '\0';
+}
+
+void line_put(const char* text) {
+  if (text != nullptr) line_put(text, std::strlen(text));
+}
+
+[[gnu::format(printf, 1, 2)]] void line_format(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  int n = std::vsnprintf(line_buf + line_len,
+                         static_cast<std::size_t>(TEXT_BUF - line_len), format,
+                         args);
+  va_end(args);
+  if (n > 0) line_len = (line_len + n > MAX_TEXT) ? MAX_TEXT : line_len + n;
+  line_buf[line_len] = '\0';
+}
+
+void line_blanks(int n) {
+  for (; n > 0 && line_len < MAX_TEXT; --n) line_buf[line_len++] = ' ';
+  line_buf[line_len] = '\0';
+}
+
+void line_print() {
+  print_text(stdout, line_buf, OUT_SHEET);
+  line_buf[0] = '\0';
+  line_len = 0;
+}
+
+// Takes up a line that others may have started or emptied in line_buf.
+void line_sync() {
+  line_len = static_cast<int>(strnlen(line_buf, MAX_TEXT));
+  line_buf[line_len] = '\0';
+}
+
+void empty_line() {
+  line_buf[0] = '\0';
+  line_len = 0;
+  line_print();
+}
+
+// --- dates of the grid ------------------------------------------------------
+
+int month_length(int month, int year) {
+  return month == 2 ? february_days(year) : month_days[month];
+}
+
+bool is_dropped_day(int day, int month, int year) {
+  return year == REFORM_YEAR && month == REFORM_MONTH &&
+         day >= REFORM_FIRST_DAY && day <= REFORM_LAST_DAY;
+}
+
+// Weekday `first` + `offset`, wrapped into 1..7.
+int weekday_after(int first, int offset) {
+  return (first - 1 + offset) % 7 + 1;
+}
+
+// Calendar month and year of month slot `slot` of the sheet of `year`.
+int slot_month(int slot) {
+  return (fiscal_month - 1 + slot) % 12 + 1;
+}
+int slot_year(int slot) {
+  return fiscal_month - 1 + slot >= 12 ? year + 1 : year;
+}
+
+// The widest full weekday name plus two blanks: the name column of a month
+// sheet with weekdays as rows.
+int weekday_field_width() {
+  int widest = 0;
+  for (int wd = 1; wd <= 7; ++wd) {
+    int len = static_cast<int>(std::strlen(weekday_name(wd)));
+    if (len > widest) widest = len;
+  }
+  return widest + 2;
+}
+
+// --- cells ------------------------------------------------------------------
+
+bool is_holiday_mark(int value, int cell_month) {
+  const int* marks = hd_marks[cell_month - 1];
+  for (int i = 0; i < 12 && marks[i] != 0; ++i)
+    if (marks[i] == value) return true;
+  return false;
+}
+
+// Per-line state of the cell printers.
+struct cell_run {
+  bool after_mark = false;  // the previous cell was marked
+  bool narrow = false;      // print the next cell one column narrower
+};
+
+const char* slot_text(const hls_slot& slot) {
+  return slot.seq != nullptr ? slot.seq : "";
+}
+
+void print_cell(cell_run& run, int cell, int cell_month, int cell_year) {
+  int value = day_cells[cell];
+  const hls_slot* start = nullptr;
+  const hls_slot* end = nullptr;
+  if (highlight_flag && value != 0) {
+    if (value == act_day && cell_month == act_month && cell_year == act_year) {
+      start = &hls1_start;
+      end = &hls1_end;
+    } else if (is_holiday_mark(value, cell_month)) {
+      start = &hls2_start;
+      end = &hls2_end;
+    }
+  }
+  if (start == nullptr) {
+    run.narrow = print_plain_cell(cell, run.narrow);
+    run.after_mark = false;
+    return;
+  }
+  const char* start_seq = slot_text(*start);
+  int start_len = start->len;
+  if (run.after_mark && start_len == 1) {
+    start_seq = "";
+    start_len = 0;
+  }
+  run.narrow = print_marked_cell(cell, run.after_mark, start_seq, start_len,
+                                 slot_text(*end), end->len);
+  run.after_mark = true;
+}
+
+// The seven two-letter weekday names from start_day, each in W columns.
+void put_weekday_header() {
+  for (int c = 0; c < 7; ++c)
+    line_format("%*s", format_len, weekday_name2(weekday_after(start_day, c)));
+}
+
+}  // namespace
+
+// --- the grid
+// -------------------------------------------------------------------
+
+void fill_month_grid(int year) {
+  int column = weekday_of(1, fiscal_month, year) - start_day + 1;
+  if (column <= 0) column += 7;
+  int yday = fiscal_month > 1 ? year_day(1, fiscal_month, year) - 1 : 0;
+  int m = fiscal_month;
+  int y = year;
+  for (int slot = 0; slot < 12; ++slot) {
+    int cell = CELLS_PER_MONTH * slot + column - 1;
+    int length = month_length(m, y);
+    for (int d = 1; d <= length; ++d) {
+      if (is_dropped_day(d, m, y)) continue;  // the reform gap takes no cell
+      ++yday;
+      day_cells[cell] = cal_julian_flag ? yday : d;
+      yday_cells[cell] = yday;
+      ++cell;
+      column = column == 7 ? 1 : column + 1;
+    }
+    if (m < 12) {
+      ++m;
+    } else {
+      if (fiscal_month == 1 || y >= YEAR_LAST) break;
+      m = 1;
+      ++y;
+      yday = 0;
+    }
+  }
+}
+
+// --- cell printers
+// ----------------------------------------------------------------
+
+bool print_plain_cell(int cell, bool narrow) {
+  line_sync();
+  int width = narrow ? format_len - 1 : format_len;
+  if (day_cells[cell] == 0) {
+    line_blanks(width);
+  } else if (cal_both_dates_flag) {
+    line_format(narrow ? "%2d(%3d)" : "%3d(%3d)", day_cells[cell],
+                yday_cells[cell]);
+  } else {
+    line_format("%*d", width, day_cells[cell]);
+  }
+  return false;
+}
+
+bool print_marked_cell(int cell, bool after_mark, const char* start,
+                       int start_len, const char* end, int end_len) {
+  line_sync();
+  if (start_len > 1 && !after_mark) line_blanks(1);
+  line_put(start);
+  if (cal_both_dates_flag)
+    line_format("%2d(%3d)", day_cells[cell], yday_cells[cell]);
+  else
+    line_format("%*d", format_len - 1, day_cells[cell]);
+  line_put(end);
+  if (end_len > 1) line_blanks(1);
+  return true;
+}
+
+// --- sheets
+// ---------------------------------------------------------------------
+
+void print_month_sheet() {
+  if (month < 1 || month > 12) return;
+  const int w = format_len;
+  const int base = CELLS_PER_MONTH * (month - 1);
+  const char* name = month_name(month);
+  empty_line();
+  if (weekday_columns_flag) {
+    int name_len = static_cast<int>(std::strlen(name));
+    int width = (7 * w) / 2 + (name_len + 1 + len_year_max) / 2 - len_year_max;
+    line_format("%*s %0*d", width, name, len_year_max, year);
+    line_print();
+    put_weekday_header();
+    line_print();
+    for (int r = 0; r < 6; ++r) {
+      cell_run run;
+      for (int c = 0; c < 7; ++c)
+        print_cell(run, base + 7 * r + c, month, year);
+      line_print();
+    }
+  } else {
+    line_format("%s %0*d", name, len_year_max, year);
+    line_print();
+    empty_line();
+    const int field = weekday_field_width();
+    for (int r = 0; r < 7; ++r) {
+      line_format("%-*s", field, weekday_name(weekday_after(start_day, r)));
+      cell_run run;
+      for (int wk = 0; wk < 6; ++wk)
+        print_cell(run, base + 7 * wk + r, month, year);
+      line_print();
+    }
+  }
+}
+
+void print_year_sheet() {
+  const int w = format_len;
+  const bool columns = weekday_columns_flag;
+  const int gap = columns ? GAP_COLUMNS : GAP_ROWS;
+  empty_line();
+  empty_line();
+
+  const int half = columns ? ((out_cols - 1) * gap + out_cols * 7 * w) / 2
+                           : (out_cols * 6 * w + gap + 2) / 2;
+  // Three-month commands and the two-month week sheet decide by their own
+  // start month whether they run into the next year.
+  const bool three_months = is_3month_mode || is_3month_mode2;
+  bool two_years =
+      (fiscal_month > 1 && !three_months && !week_two_months_flag) ||
+      (week_two_months_flag && fiscal_month == 12) ||
+      (is_3month_mode && fiscal_month >= 11);
+  // There is no year after the last one to name.
+  if (year >= YEAR_LAST) two_years = false;
+  if (two_years)
+    line_format("%*s%0*d/%0*d", half - len_year_max, "", len_year_max, year,
+                len_year_max, year + 1);
+  else
+    line_format("%*s%0*d", half - len_year_max / 2, "", len_year_max, year);
+  line_print();
+  empty_line();
+  empty_line();
+
+  for (int b = 0; b < out_rows; ++b) {
+    const int first = b * out_cols;  // slot of the block's first month
+    int count = out_cols;
+    if (first + count > 12) count = 12 - first;
+    if (count <= 0) break;
+    if (columns) {
+      for (int j = 0; j < count; ++j) {
+        const char* name = month_name(slot_month(first + j));
+        int name_len = static_cast<int>(std::strlen(name));
+        int field_start = line_len;
+        line_format("%*s", (7 * w) / 2 + name_len / 2, name);
+        if (j < count - 1) line_blanks(field_start + 7 * w + gap - line_len);
+      }
+      line_print();
+      for (int j = 0; j < count; ++j) {
+        if (j > 0) line_blanks(gap);
+        put_weekday_header();
+      }
+      line_print();
+      for (int r = 0; r < 6; ++r) {
+        cell_run run;
+        for (int j = 0; j < count; ++j) {
+          if (j > 0) line_blanks(gap);
+          int slot = first + j;
+          for (int c = 0; c < 7; ++c)
+            print_cell(run, CELLS_PER_MONTH * slot + 7 * r + c,
+                       slot_month(slot), slot_year(slot));
+        }
+        line_print();
+      }
+    } else {
+      for (int j = 0; j < count; ++j) {
+        int field_start = line_len;
+        line_blanks(gap + 3);
+        line_put(month_name(slot_month(first + j)));
+        if (j < count - 1) line_blanks(field_start + 6 * w - line_len);
+      }
+      line_print();
+      empty_line();
+      for (int r = 0; r < 7; ++r) {
+        line_format("%-*s", gap + 2,
+                    weekday_name2(weekday_after(start_day, r)));
+        cell_run run;
+        for (int j = 0; j < count; ++j) {
+          int slot = first + j;
+          for (int wk = 0; wk < 6; ++wk)
+            print_cell(run, CELLS_PER_MONTH * slot + 7 * wk + r,
+                       slot_month(slot), slot_year(slot));
+        }
+        line_print();
+      }
+    }
+    if (b < out_rows - 1) {
+      empty_line();
+      empty_line();
+    }
+  }
+}

@@ -2,12 +2,30 @@
 // walk over the months and years that the command selects.
 #pragma once
 
-constexpr int GRID_CELLS = 12 * 42;   // twelve months of 6 x 7 cells
+constexpr int GRID_CELLS = 12 * 42;  // twelve months of 6 x 7 cells
 
-extern int day_cells[GRID_CELLS];     // day of the month (day of year with -j)
-extern int yday_cells[GRID_CELLS];    // day of the year
+extern int day_cells[GRID_CELLS];   // day of the month (day of year with -j)
+extern int yday_cells[GRID_CELLS];  // day of the year
 
+// Fills both grids with the twelve months from fiscal_month of `year`: month
+// slot k owns cells 42k .. 42k + 41, cell 42k + 7w + c being week w and
+// column c (column 0 is start_day). The caller clears the grids first.
 void fill_month_grid(int year);
+
+// The sheet of `month` of `year` (fiscal_month must be 1).
 void print_month_sheet();
+
+// The year sheet (or span) of `year` from fiscal_month, out_rows blocks of
+// out_cols months.
 void print_year_sheet();
+
+// Every sheet the command selects, with the lists that follow each sheet of
+// a multi-sheet command.
 void print_calendar_sheets();
+
+// Cell printers: append grid cell `cell` to line_buf and return the narrow
+// flag for the next cell (true after a marked cell, which took one column
+// more). `narrow` prints the cell one column narrower.
+bool print_plain_cell(int cell, bool narrow);
+bool print_marked_cell(int cell, bool after_mark, const char* start,
+                       int start_len, const char* end, int end_len);

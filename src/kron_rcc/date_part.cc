@@ -1,20 +1,263 @@
-// kron_rcc: date parts, date variables, relative dates, text expansion.
+// kron_rcc: the date part parser. A date part is one token without blanks,
+// yyyy[mm[dd|www[N]]] or yyyy followed by a relative form (@e, @v, *d, *w),
+// read in three fields: year, month, day. The fields are fixed in width, so
+// a field is taken first and judged afterwards; letters and digits are
+// those of the C locale (the umlauts of the German names are no letters
+// here, the name matcher knows them itself).
+#include <cstdlib>
+#include <cstring>
+
 #include "kron_rcc.h"
+#include "kron_utl.h"
+#include "settings.h"
 
-date_var date_vars[26];
+namespace {
 
-const char* parse_date_part(const char* text, date_part& record, const char*,
-                            int, const char*, bool) {
-  record = date_part{};
-  return text;
+constexpr int MONTH_FIELD_MAX = 3;  // "11", or a name prefix such as "Nov"
+constexpr int DAY_FIELD_MAX = 3;    // "27", or a weekday prefix such as "mon"
+constexpr int REL_FIELD_MAX = 7;    // [+|-]digits[www]
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_letter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-bool assign_date_variable(const char*, const char*, int, int) { return true; }
-void inherit_global_variables() {}
-void rc_warning(int, char, const char*, int, const char*) {}
-bool resolve_relative(int, int, int&, int&, int, int) { return false; }
-bool resolve_day_week(int, int, int&, int&, int&, int&, int) { return false; }
-void resolve_nth_weekday(int&, int&, int&, int&, bool&) {}
-bool expand_text_part(char*, int, int, int, int, const date_part&, const char*,
-                      int) {
-  return false;
+char to_lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+char to_upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
+bool ends_field(char c) { return c == '\0' || is_blank_char(c); }
+
+bool all_digits(const char* field) {
+  for (; *field != '\0'; ++field)
+    if (!is_digit(*field)) return false;
+  return true;
+}
+
+// Takes up to `max` characters of `text` into `field`, stopping at a blank
+// or the end; returns the count.
+int take_field(const char* text, char* field, int max) {
+  int n = 0;
+  while (n < max && !ends_field(text[n])) {
+    field[n] = text[n];
+    ++n;
+  }
+  field[n] = '\0';
+  return n;
+}
+
+// What the parser needs to report a fault: a fatal message when errors are
+// reported, else only the invalid mark.
+struct fault_sink {
+  const char* origin;
+  int line_number;
+  const char* line_text;
+  bool report;
+
+  void fail(int code, int value) const {
+    if (report) my_error(code, origin, line_number, line_text, value);
+  }
+};
+
+// The relative forms @e, @v, *d and *w: the day field is
+// [+|-]digits[weekday name].
+void parse_relative(const char* text, date_part& r, const fault_sink& sink) {
+  char field[REL_FIELD_MAX + 1];
+  const int len = take_field(text + r.part_len, field, REL_FIELD_MAX);
+  r.part_len += len;
+  r.day_is_weekday = false;
+
+  if (len > 0) {
+    const char last = field[len - 1];
+    if ((!is_digit(last) && !is_letter(last)) ||
+        !ends_field(text[r.part_len]))
+      sink.fail(ERR_NO_WHITESPACE, 0);
+  }
+
+  const int n = static_cast<int>(std::strtol(field, nullptr, 10));
+  int pos = 0;
+  if (field[pos] == '+' || field[pos] == '-') ++pos;
+  while (is_digit(field[pos])) ++pos;
+  if (field[pos] != '\0') {
+    r.rel_weekday = match_name(field + pos, MATCH_WEEKDAY);
+    if (r.rel_weekday == 0) {
+      sink.fail(ERR_INVALID_DATE_FIELD, 0);
+      r.rel_mode = 0;
+      r.day = 0;
+      r.year = -1;
+    }
+  }
+  if (r.year == -1) return;
+
+  const char mode = r.rel_mode;
+  if (mode == 'e') {
+    if (resolve_relative(n, r.rel_weekday, r.day, r.month, r.year,
+                         REL_BASE_EASTER)) {
+      r.rel_mode = 0;
+    } else if (r.year == 0) {
+      r.rel_offset = n;
+      r.day = r.month = 0;
+    } else {
+      r.rel_mode = 0;
+      r.day = 0;
+      r.year = -1;
+    }
+  } else if (mode >= 'a' && mode <= 'z') {
+    int var_day = 0, var_month = 0;
+    if (!date_var_value(mode, var_day, var_month)) {
+      if (sink.report && debug_level >= DEB_INTERNAL)
+        rc_warning(113, text[r.part_len - len - 1], sink.origin,
+                   sink.line_number, sink.line_text);
+      r.rel_mode = 0;
+      r.day = 0;
+      r.year = -1;
+      return;
+    }
+    r.month = var_month;
+    r.day = var_day;
+    if (resolve_relative(n, r.rel_weekday, r.day, r.month, r.year,
+                         REL_BASE_DATE)) {
+      r.rel_mode = 0;
+    } else if (r.year == 0) {
+      r.rel_offset = n;
+    } else {
+      r.rel_mode = 0;
+      r.day = 0;
+      r.year = -1;
+    }
+  } else if (mode == 'D' || mode == 'W') {
+    if (r.year == 0) {
+      r.rel_offset = n;
+      r.day = r.month = 0;
+    } else if (resolve_day_week(n, r.rel_weekday, r.rel_offset, r.day,
+                                r.month, r.year,
+                                mode == 'D' ? DW_DAY : DW_WEEK)) {
+      r.rel_mode = 0;
+    } else {
+      r.year = -1;
+    }
+  } else {
+    sink.fail(ERR_INVALID_DATE_FIELD, 0);
+  }
+}
+
+// The plain day field: a day number, or a weekday name with an optional N.
+void parse_day(const char* text, date_part& r, const fault_sink& sink) {
+  char field[DAY_FIELD_MAX + 1];
+  const int len = take_field(text + r.part_len, field, DAY_FIELD_MAX);
+  const char* after = text + r.part_len + len;
+  r.part_len += len;
+  r.day_is_weekday = false;
+  r.day = static_cast<int>(std::strtol(field, nullptr, 10));
+
+  if (r.day != 0) {
+    if (len >= 2 && !is_digit(field[1])) {
+      sink.fail(ERR_INVALID_DAY, r.day);
+      r.year = -1;
+    } else if (len == 3 && !is_digit(field[2])) {
+      // The date part ends after the day number: "27x" lacks the blank
+      // behind it just as "27text" does.
+      sink.fail(ERR_NO_WHITESPACE, 0);
+      return;
+    }
+  } else if (!all_digits(field)) {
+    r.day = match_name(field, MATCH_WEEKDAY);
+    if (r.day == 0) {
+      sink.fail(ERR_INVALID_DAY, 0);
+      r.year = -1;
+    } else {
+      r.day_is_weekday = true;
+      // N follows the name's letters, inside the field ("mo2") or after it
+      // ("mon2").
+      int pos = 0;
+      while (pos < len && is_letter(field[pos])) ++pos;
+      if (pos < len) {
+        after = text + r.part_len - len + pos;
+      }
+      if (is_digit(*after)) {
+        r.nth = *after - '0';
+        if (pos == len) ++r.part_len;
+        ++after;
+        if (r.nth >= 6 && r.nth <= 8) {
+          sink.fail(ERR_INVALID_NWD, r.nth);
+          r.year = -1;
+        } else if (r.nth != 0 && (r.day < 1 || r.day > 7)) {
+          sink.fail(ERR_INVALID_DAY, r.day);
+          r.year = -1;
+        }
+      }
+      // The field may hold more after N ("m23"); the blank test below
+      // looks right behind N.
+      if (after < text + r.part_len && !ends_field(*after)) {
+        sink.fail(ERR_NO_WHITESPACE, 0);
+        return;
+      }
+    }
+  }
+  if (!ends_field(text[r.part_len])) sink.fail(ERR_NO_WHITESPACE, 0);
+}
+
+}  // namespace
+
+bool is_blank_char(char c) {
+  return c == ' ' || c == '\f' || c == '\n' || c == '\r' || c == '\t' ||
+         c == '\v';
+}
+
+const char* parse_date_part(const char* text, date_part& record,
+                            const char* origin, int line_number,
+                            const char* line_text, bool report_errors) {
+  date_part& r = record;
+  r = date_part{};
+  const fault_sink sink{origin, line_number, line_text, report_errors};
+
+  // Year field: up to len_year_max digits.
+  char year_field[8];
+  int ylen = 0;
+  while (ylen < len_year_max && ylen < 7 && is_digit(text[ylen])) {
+    year_field[ylen] = text[ylen];
+    ++ylen;
+  }
+  year_field[ylen] = '\0';
+  r.year = read_number(year_field);
+  r.part_len = ylen;
+
+  // Month field: two characters, or three when they make a name prefix.
+  char field[MONTH_FIELD_MAX + 1];
+  int mlen = take_field(text + ylen, field, 2);
+  if (mlen == 2 && is_letter(field[1]) && is_letter(text[ylen + 2])) {
+    field[2] = text[ylen + 2];
+    field[3] = '\0';
+    mlen = 3;
+  }
+  r.part_len += mlen;
+  const int number = read_number(field);
+  bool relative = false;
+  if (number == 0) {
+    r.month = match_name(field, MATCH_MONTH);
+  } else if (mlen == 3 || (mlen == 2 && !is_digit(field[1]))) {
+    sink.fail(ERR_INVALID_MONTH, number);
+    r.year = -1;
+  } else {
+    r.month = number;
+  }
+  if (field[0] == '@') {
+    relative = true;
+    r.month = 0;
+    if (mlen == 2) r.rel_mode = to_lower(field[1]);
+  } else if (field[0] == '*') {
+    relative = true;
+    r.month = 0;
+    r.rel_mode = (mlen == 2) ? to_upper(field[1]) : '*';
+  }
+  if (r.month == 99) r.month = 12;
+  if (!relative && (r.month > 12 || (r.month == 0 && !all_digits(field)))) {
+    sink.fail(ERR_INVALID_MONTH, r.month);
+    r.year = -1;
+  }
+
+  if (relative) {
+    parse_relative(text, r, sink);
+    const char* end = text + r.part_len;
+    return is_blank_char(*end) ? end + 1 : end;
+  }
+  parse_day(text, r, sink);
+  return text + r.part_len;
 }

@@ -1,9 +1,695 @@
 // kron_rcc: matching one fixed-date line against the warning period.
+//
+// rc_match_line parses the line's date part, resolves the forms that change
+// from year to year for the processed year, decides on which day (if any)
+// of the period the line applies and appends one entry "yyyymmdd text" per
+// hit to rc_elems (two for a second occurrence in a later-starting year, or
+// for today and tomorrow together). Nothing here loops over the days of the
+// period: every decision is a few comparisons of days of the year.
+//
+// Days of the year are the reduced counting of year_day; the period bounds
+// are days of the processed year `year`, the start 0 or less when the period
+// begins in the previous year, the end beyond the year's length + 1 when it
+// ends in the next one. Hits outside the processed year carry a previous- or
+// next-year mark; the entry's year is the real year of the hit.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "edition/edition.h"
 #include "kron_rcc.h"
+#include "kron_utl.h"
+#include "settings.h"
 
 char** rc_elems = nullptr;
 int rc_elems_count = 0;
-int rc_elems_max = 0;
+int rc_elems_max = RC_ELEMS_MAX;
 int week_pad = 0;
 
-void rc_match_line(char*, const char*, int&, int&, int, int, int) {}
+namespace {
+
+using Uint = unsigned int;
+
+// What a hit produces besides its own entry.
+enum second_kind {
+  SECOND_NONE,
+  SECOND_EASTER,    // the Easter form once more, resolved for year + 1
+  SECOND_RELATIVE,  // a date variable or day/week form for year + 1
+  SECOND_NEXT_DAY,  // tomorrow as well as today (modifier d)
+};
+
+struct hit_date {
+  int day, month, year;  // the real date of the hit
+};
+
+struct outcome {
+  bool hit = false;
+  hit_date date{0, 0, 0};
+  second_kind second = SECOND_NONE;
+};
+
+// The date part as parsed, before the per-year resolution changed it; the
+// second occurrence starts again from these.
+struct original_form {
+  char rel_mode;
+  int rel_offset;
+  int rel_weekday;
+  int base_day, base_month;  // a date variable's date
+};
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\f' || c == '\n' || c == '\r' || c == '\t' ||
+         c == '\v';
+}
+
+int year_length(int y) {
+  return 365 + (february_days(y) == 29 ? 1 : 0);
+}
+
+int month_length(int m, int y) {
+  return m == 2 ? february_days(y) : month_days[m];
+}
+
+// Date of the day `yday` (reduced counting, may lie outside 1..length) of
+// year `y`, by day numbers, so that the reform gap is stepped over.
+void date_of_year_day(int yday, int y, int& d, int& m, int& yy) {
+  day_number_to_date(date_to_day_number(1, 1, y) + yday - 1, d, m, yy);
+}
+
+void fail_assertion(const char* text, int line) {
+  std::fprintf(stderr, "%s: kron_rcc:%d: assertion `%s' failed\n",
+               prgr_name != nullptr ? prgr_name : "kron", line, text);
+  std::abort();
+}
+
+// --- the weekday table of week periods --------------------------------------
+
+// Which weekdays belong to the week period and how far each lies from today.
+// Built once and rebuilt only when the week it describes changes (the
+// sheets may print several lists in one run).
+struct weekday_table {
+  bool valid = false;
+  int today = 0, first = 0;
+  bool forwards = false, backwards = false;
+  bool in_week[8] = {};
+  int distance[8] = {};
+};
+weekday_table week_days;
+
+const weekday_table& week_table(int today, int first, bool fwd, bool bwd) {
+  weekday_table& t = week_days;
+  if (t.valid && t.today == today && t.first == first && t.forwards == fwd &&
+      t.backwards == bwd)
+    return t;
+  t = weekday_table{};
+  t.valid = true;
+  t.today = today;
+  t.first = first;
+  t.forwards = fwd;
+  t.backwards = bwd;
+  if (today < 1 || today > 7 || first < 1 || first > 7) return t;
+  if (fwd || !bwd) {
+    int w = today, dist = 0;
+    do {
+      t.in_week[w] = true;
+      t.distance[w] = dist++;
+      w = w % 7 + 1;
+    } while (w != first);
+  }
+  if (bwd || !fwd) {
+    int w = today, dist = 1;
+    for (;;) {
+      t.in_week[w] = true;
+      t.distance[w] = dist++;
+      if (w == first) break;
+      w = w == 1 ? 7 : w - 1;
+    }
+  }
+  return t;
+}
+
+// Position of weekday `w` in a week beginning on `first`, 1..7.
+int week_position(int w, int first) {
+  return (w - first + 7) % 7 + 1;
+}
+
+// --- resolution of the open forms for the processed year --------------------
+
+// Last day of the span of a year that starts in fiscal_month: the end of
+// month fiscal_month - 1 of year + 1, as a day of that year. In a
+// three-month mode only spans from November or December reach into the next
+// year (January, or January and February).
+int span_end(bool three_month) {
+  const int f = fiscal_month;
+  if (three_month)
+    return f == 11 ? 31 : 31 + february_days(year + 1) + is_leap_year;
+  return year_day(month_length(f - 1, year + 1), f - 1, year + 1);
+}
+
+void resolve_easter(date_part& dp, int period_start, int period_end,
+                    second_kind& second) {
+  const bool three = is_3month_mode || is_3month_mode2;
+  const int offset = dp.rel_offset;
+  auto easter = [offset](int y) { return easter_sunday(y) + offset; };
+  const int len = year_length(year);
+  int use = 0;
+  if (fiscal_month <= 1) {
+    if (period_start <= 0) {
+      const int prev_len = year > 1 ? year_length(year - 1) : 0;
+      if (year > 1 && period_start + prev_len <= easter(year - 1) &&
+          easter(year - 1) <= prev_len)
+        use = year - 1;
+      else if (easter(year) < period_end)
+        use = year;
+    } else if (period_end > len + 1) {
+      if (period_start <= easter(year) && easter(year) <= len)
+        use = year;
+      else if (year < YEAR_LAST && easter(year + 1) < period_end - len)
+        use = year + 1;
+    } else {
+      use = year;
+    }
+  } else if (year == HOLIDAY_YEAR_FIRST - 1) {
+    if (easter(HOLIDAY_YEAR_FIRST) <= span_end(false)) use = HOLIDAY_YEAR_FIRST;
+  } else if (easter(year) >= year_day(1, fiscal_month, year)) {
+    use = year;
+    if (!three && year < YEAR_LAST && easter(year + 1) <= span_end(false))
+      second = SECOND_EASTER;
+  } else if (!three || fiscal_month >= 11) {
+    if (year < YEAR_LAST && easter(year + 1) <= span_end(three)) use = year + 1;
+  }
+  dp.rel_mode = 0;
+  if (use == 0 || !resolve_relative(offset, dp.rel_weekday, dp.day, dp.month,
+                                    use, REL_BASE_EASTER)) {
+    second = SECOND_NONE;
+    dp.year = -1;
+    return;
+  }
+  dp.year = use;
+}
+
+void resolve_variable(date_part& dp, second_kind& second) {
+  const bool three = is_3month_mode || is_3month_mode2;
+  int use = year;
+  if (fiscal_month > 1) {
+    const int v = year_day(dp.day, dp.month, year) + dp.rel_offset;
+    if (v < year_day(1, fiscal_month, year)) {
+      use = (!three || fiscal_month >= 11) && year < YEAR_LAST &&
+                    v <= span_end(three)
+                ? year + 1
+                : 0;
+    } else if (!three && year < YEAR_LAST && v <= span_end(false)) {
+      second = SECOND_RELATIVE;
+    }
+  }
+  dp.rel_mode = 0;
+  if (use == 0 || !resolve_relative(dp.rel_offset, dp.rel_weekday, dp.day,
+                                    dp.month, use, REL_BASE_DATE)) {
+    second = SECOND_NONE;
+    dp.year = -1;
+    return;
+  }
+  dp.year = use;
+}
+
+void resolve_day_or_week(date_part& dp, second_kind& second) {
+  const bool three = is_3month_mode || is_3month_mode2;
+  const int kind = dp.rel_mode == 'D' ? DW_DAY : DW_WEEK;
+  int offset = 0;
+  dp.rel_mode = 0;
+  dp.year = year;
+  dp.day = dp.month = 0;
+  if (!resolve_day_week(dp.rel_offset, dp.rel_weekday, offset, dp.day, dp.month,
+                        dp.year, kind)) {
+    dp.year = -1;
+    return;
+  }
+  if (fiscal_month <= 1) return;
+  const int v = year_day(dp.day, dp.month, year);
+  if (v < year_day(1, fiscal_month, year)) {
+    if ((three && fiscal_month < 11) || year >= YEAR_LAST ||
+        v > span_end(three)) {
+      dp.year = -1;
+      return;
+    }
+    dp.year = year + 1;
+    dp.day = dp.month = 0;
+    if (!resolve_day_week(dp.rel_offset, dp.rel_weekday, offset, dp.day,
+                          dp.month, dp.year, kind))
+      dp.year = -1;
+  } else if (!three && year < YEAR_LAST && v <= span_end(false)) {
+    second = SECOND_RELATIVE;
+  }
+}
+
+// --- the three ways of matching ---------------------------------------------
+
+// A month or year list selected by a command.
+outcome match_command(const date_part& dp, bool month_open) {
+  outcome r;
+  if (dp.day == 0 || dp.day_is_weekday) return r;
+  int lm = dp.month;
+  const int ly = dp.year;
+  const int next =
+      fiscal_month > 1 && lm < fiscal_month && (ly == 0 || ly == year + 1) ? 1
+                                                                           : 0;
+  if (rc_have_cmd && !month_open && lm == 0) {
+    lm = month;
+    if (!is_valid_date(dp.day, lm, ly != 0 ? ly : year)) return r;
+  }
+  if ((ly != 0 && year != ly - next) || lm == 0) return r;
+  const bool feb29 = lm == 2 && dp.day == 29;
+  if (!month_open) {
+    if (lm != month || (feb29 && february_days(year) != 29)) return r;
+  } else if (fiscal_month > 1) {
+    if (!(next && year <= YEAR_LAST - 1) &&
+        (lm < fiscal_month || (ly != 0 && ly != year)))
+      return r;
+    if (feb29 && february_days(year + next) != 29) return r;
+  } else if (feb29 && february_days(year) != 29) {
+    return r;
+  }
+  r.hit = true;
+  r.date = {dp.day, lm, year + next};
+  return r;
+}
+
+// Today, or tomorrow (with modifier d also today).
+outcome match_single_day(const date_part& dp, int period_end) {
+  outcome r;
+  const int len = year_length(year);
+  const bool next_year = period_end > len + 1;  // tomorrow lies in year + 1
+  const int ly = dp.year, lm = dp.month, ld = dp.day;
+  int cd = act_day, cm = month, cy = year;
+  if (rc_tomorrow_flag) next_day(cd, cm, cy);
+  const hit_date today{act_day, month, year};
+  const hit_date tomorrow{cd, cm, cy};
+
+  if (ly != 0 && ly != year &&
+      !(rc_tomorrow_flag && next_year && ly == year + 1 &&
+        (lm == 0 || lm == cm)))
+    return r;
+  if (lm != 0 && lm != month &&
+      !(rc_tomorrow_flag && lm == cm &&
+        (ly == 0 || ly == (next_year ? year + 1 : year))))
+    return r;
+
+  bool on_tomorrow = false;
+  if (dp.day_is_weekday) {
+    const int w = ld;
+    const bool today_matches =
+        w == weekday_of(act_day, month, year) &&
+        (!next_year ? (lm == 0 || lm == month)
+                    : (ly == year || (ly == 0 && (lm == 0 || lm == month))));
+    const bool tomorrow_matches =
+        rc_tomorrow_flag && w == weekday_of(cd, cm, cy);
+    if (!today_matches) {
+      if (!tomorrow_matches) return r;
+      if (!(lm == 0 || lm == month + 1 || lm == cm)) return r;
+      if (ly != 0 && ly != (next_year ? year + 1 : year)) return r;
+    }
+    on_tomorrow = tomorrow_matches;
+  } else {
+    const bool matches =
+        ld == 0 ||
+        (ld == act_day && (lm == 0 || lm == month) &&
+         (ly == 0 || ly == year)) ||
+        (ld == cd && (cm == month ||
+                      (rc_tomorrow_flag &&
+                       (lm == month + 1 || lm == cm ||
+                        (lm == 0 && !next_year && (ly == 0 || ly == year))))));
+    if (!matches) return r;
+    if (!rc_tomorrow_flag) {
+      on_tomorrow = false;
+    } else if (ld == 0 &&
+               (lm == 0 || lm == month + 1 || lm == cm || cm == month)) {
+      if (cy != year && (lm != 0 || ly != 0)) {
+        on_tomorrow = ly == 0 || ly == cy;
+      } else if (lm == 0 && ly == year && next_year) {
+        on_tomorrow = false;
+      } else if (lm != 0 && cm != month && (ly == 0 || ly == year)) {
+        on_tomorrow = true;
+      } else if (rc_have_today_in_list) {
+        r.hit = true;
+        r.date = today;
+        r.second = SECOND_NEXT_DAY;
+        return r;
+      } else {
+        on_tomorrow = true;
+      }
+    } else if (ld == cd && (lm == 0 || lm == cm)) {
+      on_tomorrow = true;
+    }
+  }
+  // Tomorrow alone lists only the next day.
+  if (rc_tomorrow_flag && !rc_have_today_in_list && !on_tomorrow) return r;
+  r.hit = true;
+  r.date = on_tomorrow ? tomorrow : today;
+  return r;
+}
+
+bool in_period(int yday, int period_start, int period_end) {
+  return period_start <= yday && yday < period_end;
+}
+
+// A week, month, year, a number of days or week N.
+outcome match_range(const date_part& dp, int period_start, int period_end,
+                    int today_weekday) {
+  outcome r;
+  const int len = year_length(year);
+  const bool week = rc_week_flag;
+  const bool early = period_start <= 0;    // begins in year - 1
+  const bool late = period_end > len + 1;  // ends in year + 1
+  const bool only_forwards = rc_forwards_flag && !rc_backwards_flag;
+  const bool only_backwards = rc_backwards_flag && !rc_forwards_flag;
+  int ly = dp.year, lm = dp.month, ld = dp.day;
+
+  if (ly != 0 && ly != year &&
+      !(week && ((year < YEAR_LAST && late) || (year > YEAR_FIRST && early))))
+    return r;
+
+  const bool month_and_day = lm != 0 && ld != 0 && !dp.day_is_weekday;
+  if (month_and_day) {
+    if (week && ly == 0 && lm != month) {
+      if (late && !rc_week_n_flag && year < YEAR_LAST &&
+          (rc_forwards_flag || !rc_backwards_flag))
+        ly = year + 1;
+      else if (early && !rc_week_n_flag && year > YEAR_FIRST &&
+               (rc_backwards_flag || !rc_forwards_flag))
+        ly = year - 1;
+    }
+    if (ly < YEAR_FIRST || ly > YEAR_LAST) {
+      if (rc_week_n_flag && lm == month && early && year > YEAR_FIRST)
+        ly = year - 1;
+      else if (rc_week_n_flag && lm != month && late && year < YEAR_LAST)
+        ly = year + 1;
+      else
+        ly = year;
+    }
+  }
+
+  if (dp.day_is_weekday && !week) return r;
+  if (dp.year == 0 && dp.month == 0 && dp.day == 0) return r;
+
+  bool candidate = false;
+  if (dp.day_is_weekday) {
+    const int w = ld;
+    if (w < 1 || w > 7) return r;
+    const weekday_table& t = week_table(today_weekday, start_day,
+                                        rc_forwards_flag, rc_backwards_flag);
+    if (!t.in_week[w]) return r;
+    int base;
+    if (rc_week_year_flag)
+      base = date_to_day_number(1, 1, year) + period_start - 1;
+    else
+      base = date_to_day_number(act_day, act_month, act_year);
+    const int dist = t.distance[w];
+    if (rc_forwards_flag)
+      base += dist;
+    else if (rc_backwards_flag)
+      base -= dist - 1;
+    else if (week_position(w, start_day) <=
+             week_position(today_weekday, start_day))
+      base -= dist - 1;
+    else
+      base += dist;
+    int cd, cm, cy;
+    day_number_to_date(base, cd, cm, cy);
+    if ((lm != 0 && lm != cm) || (ly != 0 && ly != cy)) return r;
+    ld = cd;
+    lm = cm;
+    ly = cy;
+    candidate = true;
+  }
+
+  if ((early || late) && week && ld != 0) {
+    const int prev_len = year > YEAR_FIRST ? year_length(year - 1) : 0;
+    if (candidate || month_and_day) {
+      if (ly == year - 1 && !only_forwards) {
+        const int yd = year_day(ld, lm, ly);
+        if (period_start + prev_len <= yd && yd <= prev_len)
+          r = {true, {ld, lm, ly}, SECOND_NONE};
+        return r;
+      }
+      if (ly == year + 1 && !only_backwards) {
+        if (in_period(year_day(ld, lm, ly) + len, period_start, period_end))
+          r = {true, {ld, lm, ly}, SECOND_NONE};
+        return r;
+      }
+      if (ly == year) {
+        if (is_valid_date(ld, lm, ly) &&
+            in_period(year_day(ld, lm, ly), period_start, period_end))
+          r = {true, {ld, lm, ly}, SECOND_NONE};
+        return r;
+      }
+    }
+    // A day of every month, or a year that fits none of the above: the days
+    // of the week's other year lie at the far end of the day numbers.
+    const int k = (today_weekday - start_day + 7) % 7;
+    if (early) {
+      if (ly != 0 && ly != year && ly != year - 1) return r;
+      const int last_other =
+          rc_week_n_flag ? period_start + 30 : 30 + act_day - k;
+      if (ld > last_other) {
+        if (ly == year || year <= YEAR_FIRST) return r;
+        const int yd = year_day(ld, 12, year - 1);
+        if (is_valid_date(ld, 12, year - 1) && period_start + prev_len <= yd &&
+            yd <= prev_len)
+          r = {true, {ld, 12, year - 1}, SECOND_NONE};
+        return r;
+      }
+      if (ly != 0 && ly != year) return r;
+      const int m = rc_week_n_flag ? 1 : month;
+      if (is_valid_date(ld, m, year) && year_day(ld, m, year) < period_end)
+        r = {true, {ld, m, year}, SECOND_NONE};
+      return r;
+    }
+    if (ly != 0 && ly != year && ly != year + 1) return r;
+    const int first_own = act_day - 1 - k;
+    if (ld < first_own) {
+      if (ly == year || year >= YEAR_LAST) return r;
+      if (in_period(year_day(ld, 1, year + 1) + len, period_start, period_end))
+        r = {true, {ld, 1, year + 1}, SECOND_NONE};
+      return r;
+    }
+    if (ly != 0 && ly != year) return r;
+    if (is_valid_date(ld, month, year) &&
+        in_period(year_day(ld, month, year), period_start, period_end))
+      r = {true, {ld, month, year}, SECOND_NONE};
+    return r;
+  }
+
+  if (ld == 0 && (rc_month_flag || week)) return r;
+  if (lm != 0 && ld == 0 && rc_period_flag) return r;
+  if ((lm == 0 || ld == 0) && (rc_year_flag || rc_period_list)) return r;
+  if (ly == 0) ly = year;
+  if (lm == 0) {
+    int sd, sm, sy;
+    date_of_year_day(period_start, year, sd, sm, sy);
+    lm = month;
+    if (ld < sd && month == sm)
+      ++lm;
+    else if (ld > sd && month > sm)
+      --lm;
+  }
+  if (ly == year && lm >= 1 && lm <= 12 && ld >= 1 &&
+      is_valid_date(ld, lm, ly) &&
+      in_period(year_day(ld, lm, ly), period_start, period_end))
+    r = {true, {ld, lm, ly}, SECOND_NONE};
+  return r;
+}
+
+// --- the entries
+// --------------------------------------------------------------
+
+bool in_reform_gap(const hit_date& h) {
+  return h.year == REFORM_YEAR && h.month == REFORM_MONTH &&
+         h.day >= REFORM_FIRST_DAY && h.day <= REFORM_LAST_DAY;
+}
+
+bool in_three_months(int m) {
+  return (m - fiscal_month + 12) % 12 < 3;
+}
+
+void store_entry(const std::string& entry, int& count) {
+  if (rc_elems == nullptr) {
+    if (rc_elems_max <= 0) rc_elems_max = RC_ELEMS_MAX;
+    rc_elems = static_cast<char**>(my_malloc(
+        static_cast<std::size_t>(rc_elems_max) * sizeof(char*), ERR_NO_MEMORY,
+        "kron_rcc", __LINE__, "rc_elems", rc_elems_max));
+  }
+  if (count != 0 && std::strcmp(rc_elems[count - 1], entry.c_str()) == 0)
+    return;
+  if (count >= rc_elems_max) {
+    if (!((Uint)rc_elems_max + RC_ELEMS_MAX <= testval))
+      fail_assertion("(Uint)rc_elems_max+RC_ELEMS_MAX<=testval", __LINE__);
+    const int new_max = rc_elems_max + RC_ELEMS_MAX;
+    rc_elems = static_cast<char**>(
+        my_realloc(rc_elems, static_cast<std::size_t>(new_max) * sizeof(char*),
+                   ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", new_max));
+    rc_elems_max = new_max;
+  }
+  char* copy =
+      static_cast<char*>(my_malloc(entry.size() + 1, ERR_NO_MEMORY, "kron_rcc",
+                                   __LINE__, "rc_elems", count));
+  std::memcpy(copy, entry.c_str(), entry.size() + 1);
+  rc_elems[count++] = copy;
+}
+
+// Expands `text` for the hit and appends the entry; `line` receives the
+// expanded text.
+void produce_entry(const char* text, const hit_date& h, const date_part& dp,
+                   char* line, const char* line_text, const char* origin,
+                   int line_number, int& count) {
+  const int header =
+      rc_show_origin_flag
+          ? len_year_max + 8 + static_cast<int>(std::strlen(origin))
+          : len_year_max + 5;
+  int max_len = MAX_TEXT - header;
+  if (max_len < 0) max_len = 0;
+  char expanded[TEXT_BUF];
+  std::snprintf(expanded, sizeof expanded, "%.*s", max_len, text);
+  const int next_mark = h.year > year ? 1 : 0;
+  if (expand_text_part(expanded, expanded, max_len, h.day, h.month, h.year,
+                       next_mark, dp, origin, line_number, line_text))
+    return;
+  std::snprintf(line, TEXT_BUF, "%s", expanded);
+
+  char head[32];
+  std::snprintf(head, sizeof head, "%0*d%02d%02d ", len_year_max, h.year,
+                h.month, h.day);
+  std::string entry = head;
+  if (rc_show_origin_flag) {
+    entry += '(';
+    entry += origin;
+    entry += ") ";
+  }
+  entry += expanded;
+  if (rc_week_number_flag && week_of_year(h.day, h.month, h.year) == 0)
+    week_pad = 2;
+  store_entry(entry, count);
+}
+
+// The date of the second entry; false when it cannot be resolved.
+bool second_date(second_kind kind, const original_form& form,
+                 const hit_date& first, hit_date& out) {
+  out = first;
+  switch (kind) {
+    case SECOND_NEXT_DAY:
+      next_day(out.day, out.month, out.year);
+      return true;
+    case SECOND_EASTER:
+      out.year = year + 1;
+      return resolve_relative(form.rel_offset, form.rel_weekday, out.day,
+                              out.month, out.year, REL_BASE_EASTER);
+    case SECOND_RELATIVE: {
+      out.year = year + 1;
+      if (form.rel_mode == 'D' || form.rel_mode == 'W') {
+        int offset = 0;
+        out.day = out.month = 0;
+        return resolve_day_week(form.rel_offset, form.rel_weekday, offset,
+                                out.day, out.month, out.year,
+                                form.rel_mode == 'D' ? DW_DAY : DW_WEEK);
+      }
+      out.day = form.base_day;
+      out.month = form.base_month;
+      return resolve_relative(form.rel_offset, form.rel_weekday, out.day,
+                              out.month, out.year, REL_BASE_DATE);
+    }
+    case SECOND_NONE:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
+void rc_match_line(char* line, const char* origin, int& line_number, int& count,
+                   int period_start, int period_end, int today_weekday) {
+  const int saved_month = month;
+  const int saved_year = year;
+  // The line buffer receives the expanded text; keep the line for messages
+  // and the text part for a second expansion.
+  char line_text[TEXT_BUF];
+  std::snprintf(line_text, sizeof line_text, "%s", line);
+
+  date_part dp{};
+  const char* rest =
+      parse_date_part(line_text, dp, origin, line_number, line_text, true);
+  if (dp.part_len <= 0)
+    my_error(ERR_INVALID_DATE_FIELD, origin, line_number, line_text, 0);
+  while (is_blank(*rest)) ++rest;
+  const char* text = rest;
+
+  const bool month_open = month == 0;
+  if (month_open) month = act_month;
+
+  // An invalid fixed date is an error; open forms may name days that some
+  // months or years lack.
+  if (dp.day == 99 && !dp.day_is_weekday) {
+    const int m = dp.month != 0 ? dp.month : month;
+    dp.day = month_length(m, dp.year > 0 ? dp.year : year);
+  }
+  if (dp.day != 0 && !dp.day_is_weekday) {
+    const int m = dp.month != 0 ? dp.month : month;
+    if (!is_valid_date(dp.day, m, dp.year > 0 ? dp.year : year)) {
+      const bool accepted = dp.year == -1 ||
+                            (dp.year == 0 && m == 2 && dp.day == 29) ||
+                            (dp.month == 0 && dp.day <= 31);
+      if (!accepted)
+        my_error(ERR_INVALID_DAY, origin, line_number, line_text, dp.day);
+    }
+  }
+
+  const original_form form{dp.rel_mode, dp.rel_offset, dp.rel_weekday, dp.day,
+                           dp.month};
+  second_kind second = SECOND_NONE;
+  if (dp.year != -1 && dp.nth != 0)
+    resolve_nth_weekday(dp.day, dp.month, dp.year, dp.nth, dp.day_is_weekday);
+  if (dp.year == 0 && dp.rel_mode != 0) {
+    if (dp.rel_mode == 'e')
+      resolve_easter(dp, period_start, period_end, second);
+    else if (dp.rel_mode >= 'a' && dp.rel_mode <= 'z')
+      resolve_variable(dp, second);
+    else if (dp.rel_mode == 'D' || dp.rel_mode == 'W')
+      resolve_day_or_week(dp, second);
+    else
+      dp.year = -1;
+  }
+
+  outcome r;
+  if (dp.year != -1) {
+    const bool period_mode = !rc_have_cmd &&
+                             (year == act_year || period_start <= 0) &&
+                             (month == act_month || year != act_year);
+    if (!period_mode)
+      r = match_command(dp, month_open);
+    else if (!rc_period_flag && !rc_week_flag && !rc_month_flag &&
+             !rc_year_flag)
+      r = match_single_day(dp, period_end);
+    else
+      r = match_range(dp, period_start, period_end, today_weekday);
+  }
+  if (r.hit && in_reform_gap(r.date)) r.hit = false;
+  if (r.hit && (is_3month_mode || is_3month_mode2) &&
+      !in_three_months(r.date.month))
+    r.hit = false;
+
+  if (r.hit) {
+    if (r.second == SECOND_NONE) r.second = second;
+    produce_entry(text, r.date, dp, line, line_text, origin, line_number,
+                  count);
+    hit_date next;
+    if (r.second != SECOND_NONE && second_date(r.second, form, r.date, next)) {
+      date_part dp2 = dp;
+      dp2.year = next.year;
+      dp2.month = next.month;
+      dp2.day = next.day;
+      produce_entry(text, next, dp2, line, line_text, origin, line_number,
+                    count);
+    }
+  }
+  month = saved_month;
+  year = saved_year;
+}

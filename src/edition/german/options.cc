@@ -1,0 +1,42 @@
+// The German edition's option error messages and driver texts (CP850).
+#include "edition/options.h"
+
+const option_error_text option_error_texts[7] = {
+    {"", ""},
+    {"%s: Option `%s' ist nicht eindeutig",
+     "%s: Option `%s' ist nicht eindeutig"},
+    {"%s: Option ist unbekannt `%s'",
+     "%s: Option ist ung"
+     "\x81"
+     "ltig -- %s"},
+    {"%s: Option `%s' erlaubt kein Argument",
+     "%s: Option `%s' erlaubt kein Argument"},
+    {"%s: Option `%s' ben"
+     "\x94"
+     "tigt ein Argument",
+     "%s: Option ben"
+     "\x94"
+     "tigt ein Argument -- %s"},
+    {"%s: Option mit unzul"
+     "\x84"
+     "ssigem Argument -- %s",
+     "%s: Option mit unzul"
+     "\x84"
+     "ssigem Argument -- %s"},
+    {"%s: Option mit nicht eindeutigem Argument -- %s",
+     "%s: Option mit nicht eindeutigem Argument -- %s"},
+};
+
+const char* const msg_kron_command =
+    "%s: Kommando in Umgebungsvariable `KRON' angegeben -- %s\n";
+const char* const msg_invalid_date =
+    "%s: Ung"
+    "\x81"
+    "ltiges Datum angegeben -- %c%s\n";
+const char* const msg_write_error =
+    "%s: Schreibfehler auf der Standardausgabe: %s\n";
+const char* const msg_write_error_plain =
+    "%s: Schreibfehler auf der Standardausgabe\n";
+
+const char* const txt_internal_origin = "Intern";
+const char* const txt_response_file = "Antwortdatei";

@@ -1,0 +1,13 @@
+// names: the month and weekday names and the ordinal suffixes of the
+// edition. Element 0 of every table is the text for an index out of range.
+#pragma once
+
+extern const char* const weekday_names[8];   // "Monday" .. "Sunday"
+extern const char* const weekday_names2[8];  // "Mo" .. "Su"
+// Three-letter weekdays; the German edition has none and repeats the
+// two-letter names, so texts that show short weekday names can use this one.
+extern const char* const weekday_names3[8];
+extern const char* const month_names[13];   // "January" .. "December"
+extern const char* const month_names3[13];  // "Jan" .. "Dec"
+// Ordinal suffixes "'th", "'st", "'nd", "'rd"; all empty in the German edition.
+extern const char* const day_suffixes[4];

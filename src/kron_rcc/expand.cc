@@ -1,0 +1,305 @@
+// kron_rcc: expansion of the %-sequences in the text part of a fixed-date
+// line, for one entry date: the time (%t), distances from the actual date
+// (%d %w %m %y), a date N days away (%n), an age or year count (%b, %y with
+// a date), and the start and end dates that limit a line (%s %e).
+// The output is built in a std::string and cut at the caller's limit, so no
+// sequence can overrun a buffer; `\%` yields a plain `%`.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "edition/rcc.h"
+#include "kron_rcc.h"
+#include "kron_tty.h"
+#include "kron_utl.h"
+#include "settings.h"
+
+namespace {
+
+// The entry a text is expanded for.
+struct entry_date {
+  int day, month, year;  // year: processed year + next mark - previous mark
+  int next_year_mark;
+  const date_part* fields;
+  const char* origin;
+  int line_number;
+  const char* line_text;
+};
+
+char to_lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+int month_length(int m, int y) {
+  return m == 2 ? february_days(y) : month_days[m];
+}
+
+void append_format(std::string& out, const char* fmt, long value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, fmt, value);
+  out += buf;
+}
+
+// %t[1]: the time of the run's first clock reading, 24-hour or (a first
+// digit 1) 12-hour form.
+const char* expand_time(const char* p, std::string& out) {
+  bool twelve = false;
+  if (is_digit(*p)) {
+    twelve = *p == '1';
+    while (is_digit(*p)) ++p;
+  }
+  int hour = sys_hour;
+  const char* suffix = "";
+  if (twelve) {
+    suffix = hour < 12 ? "am" : "pm";
+    if (hour > 12) hour -= 12;
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02d:%02d%s", hour, sys_min, suffix);
+  if (highlight_flag && hls1_start.seq != nullptr) out += hls1_start.seq;
+  out += buf;
+  if (highlight_flag && hls1_end.seq != nullptr) out += hls1_end.seq;
+  return p;
+}
+
+// %d %w %m %y: the entry's distance from the actual date, which is taken
+// afresh (a sheet or list may have moved act_day for a while).
+void expand_distance(char kind, const entry_date& e, std::string& out) {
+  const int saved_day = act_day, saved_month = act_month,
+            saved_year = act_year;
+  set_actual_date();
+  const int ad = act_day, am = act_month, ay = act_year;
+  act_day = saved_day;
+  act_month = saved_month;
+  act_year = saved_year;
+  long value = 0;
+  switch (kind) {
+    case 'd':
+      value = days_between(ad, am, ay, e.day, e.month, e.year);
+      break;
+    case 'w':
+      value = weeks_between(ad, am, ay, e.day, e.month, e.year);
+      break;
+    case 'm':
+      value = (e.month - am) + 12L * (e.year - ay);
+      break;
+    default:
+      value = e.year - ay;
+      break;
+  }
+  append_format(out, "%ld", value);
+}
+
+// %n[+-N]: the date N days from the entry's date; nothing outside the
+// calendar. Returns the position after N and whether anything was printed.
+const char* expand_date_offset(const char* p, const entry_date& e,
+                               std::string& out, bool& printed) {
+  const char* start = p;
+  while (*p == '+' || *p == '-' || is_digit(*p)) ++p;
+  const std::string number(start, p);
+  errno = 0;
+  const long long n = std::strtoll(number.c_str(), nullptr, 10);
+  printed = false;
+  const long long last = date_to_day_number(31, 12, YEAR_LAST);
+  const long long target =
+      (n > last || n < -last) ? 0
+                              : date_to_day_number(e.day, e.month, e.year) + n;
+  if (errno == 0 && target >= 1 && target <= last) {
+    int d = 0, m = 0, y = 0;
+    day_number_to_date(static_cast<int>(target), d, m, y);
+    char buf[64];
+    if (RCC_DATE_DAY_FIRST)
+      std::snprintf(buf, sizeof buf, "%02d-%s-%0*d", d, month_name3(m),
+                    len_year_max, y);
+    else
+      std::snprintf(buf, sizeof buf, "%s-%02d-%0*d", month_name3(m), d,
+                    len_year_max, y);
+    out += buf;
+    printed = true;
+  }
+  return p;
+}
+
+// True when the date m2.d2 comes later in the year than m1.d1.
+bool later_in_year(int m2, int d2, int m1, int d1) {
+  return m2 > m1 || (m2 == m1 && d2 > d1);
+}
+
+// %b %s %e %y followed by a date argument. Returns the position after the
+// argument; `cancelled` is set when %s or %e drops the entry.
+const char* expand_date_argument(char kind, const char* p,
+                                 const entry_date& e, std::string& out,
+                                 bool& cancelled) {
+  date_part a;
+  parse_date_part(p, a, e.origin, e.line_number, e.line_text, true);
+  int year_len = 0;
+  while (year_len < len_year_max && is_digit(p[year_len])) ++year_len;
+  const int k = a.part_len - year_len;  // characters after the year field
+  const char* after = p + a.part_len;
+
+  int ay = a.year;
+  if (ay == 0)
+    ay = (fiscal_month > 1 && e.fields != nullptr && e.fields->year > 0)
+             ? e.fields->year
+             : year;
+  if (ay > 0 && a.rel_mode != 0) {
+    if (a.rel_mode == 'e') {
+      const int easter_year = ay + (fiscal_month > 1 ? e.next_year_mark : 0);
+      if (!resolve_relative(a.rel_offset, a.rel_weekday, a.day, a.month,
+                            easter_year, REL_BASE_EASTER))
+        ay = -1;
+    } else if (a.rel_mode >= 'a' && a.rel_mode <= 'z') {
+      if (!resolve_relative(a.rel_offset, a.rel_weekday, a.day, a.month, ay,
+                            REL_BASE_DATE))
+        ay = -1;
+    } else if (a.rel_mode == 'D' || a.rel_mode == 'W') {
+      int offset = 0;
+      if (!resolve_day_week(a.rel_offset, a.rel_weekday, offset, a.day,
+                            a.month, ay, a.rel_mode == 'D' ? DW_DAY : DW_WEEK))
+        ay = -1;
+    } else {
+      ay = -1;
+    }
+  }
+  if (ay < YEAR_FIRST || ay > YEAR_LAST) return after;
+
+  switch (kind) {
+    case 's':
+      if (a.month == 0) a.month = k == 0 ? 1 : e.month;
+      if (a.day == 0) a.day = k < 3 ? 1 : e.day;
+      break;
+    case 'e':
+      if (a.month == 0) a.month = k == 0 ? 12 : e.month;
+      if (a.day == 0) a.day = k < 3 ? month_length(a.month, ay) : e.day;
+      break;
+    default:
+      if (a.month == 0) a.month = e.month;
+      if (a.day == 0) a.day = e.day;
+      break;
+  }
+  if (a.day == 99 && !a.day_is_weekday) a.day = month_length(a.month, ay);
+  if (a.nth != 0)
+    resolve_nth_weekday(a.day, a.month, ay, a.nth, a.day_is_weekday);
+  if (ay < YEAR_FIRST || ay > YEAR_LAST) return after;
+  if (a.nth == 0 &&
+      (fiscal_month > 1 ||
+       (e.next_year_mark != 0 && (rc_tomorrow_flag || rc_week_flag))))
+    ay += e.next_year_mark;
+
+  const int distance =
+      days_between(a.day, a.month, ay, e.day, e.month, e.year);
+  const bool later = later_in_year(a.month, a.day, e.month, e.day);
+  switch (kind) {
+    case 's':
+      cancelled = distance < 0;
+      break;
+    case 'e':
+      cancelled = distance > 0;
+      break;
+    case 'b': {
+      const int age = e.year - ay - (later ? 1 : 0);
+      if (age > 0) {
+        append_format(out, "%ld", age);
+        if (RCC_AGE_SUFFIX) out += day_suffix(age);
+      }
+      break;
+    }
+    default: {
+      int count = ay - e.year;
+      if (later) {
+        if (count <= 0)
+          ++count;
+        else if (count > 1)
+          --count;
+      }
+      append_format(out, "%ld", count);
+      break;
+    }
+  }
+  return after;
+}
+
+// After a sequence that may have printed nothing, a blank in the text
+// behind it must not follow a blank already written.
+void drop_double_blank(const char* p, std::string& out) {
+  if (is_blank_char(*p) && !out.empty() && is_blank_char(out.back()))
+    out.pop_back();
+}
+
+}  // namespace
+
+bool expand_text_part(const char* text, char* out, int max_len, int day,
+                      int month, int entry_year, int next_year_mark,
+                      const date_part& fields, const char* origin,
+                      int line_number, const char* line_text) {
+  if (max_len < 0) max_len = 0;
+  if (max_len > MAX_TEXT) max_len = MAX_TEXT;
+  const entry_date e{day,           month,  entry_year, next_year_mark,
+                     &fields,       origin, line_number, line_text};
+  std::string result;
+  const char* p = text;
+  while (is_blank_char(*p)) ++p;
+  while (*p != '\0' && static_cast<int>(result.size()) < max_len) {
+    if (*p != '%') {
+      result += *p++;
+      continue;
+    }
+    if (p > text && p[-1] == '\\') {
+      result.back() = '%';
+      ++p;
+      continue;
+    }
+    const char kind = to_lower(p[1]);
+    const char* rest = p + 2;
+    bool cancelled = false;
+    switch (kind) {
+      case 't':
+        p = expand_time(rest, result);
+        break;
+      case 'y':
+        if (*rest == '\0' || is_blank_char(*rest)) {
+          expand_distance(kind, e, result);
+          p = rest;
+          break;
+        }
+        [[fallthrough]];
+      case 'b':
+      case 's':
+      case 'e':
+        p = expand_date_argument(kind, rest, e, result, cancelled);
+        if (cancelled) return true;
+        drop_double_blank(p, result);
+        break;
+      case 'd':
+      case 'w':
+      case 'm':
+        expand_distance(kind, e, result);
+        p = rest;
+        break;
+      case 'n': {
+        bool printed = false;
+        p = expand_date_offset(rest, e, result, printed);
+        if (!printed) drop_double_blank(p, result);
+        break;
+      }
+      default:
+        result += '%';
+        ++p;
+        break;
+    }
+  }
+  if (static_cast<int>(result.size()) > max_len) result.resize(max_len);
+  std::memcpy(out, result.c_str(), result.size() + 1);
+  return false;
+}
+
+bool expand_text_part(char* text, int max_len, int day, int month, int year_,
+                      const date_part& fields, const char* origin,
+                      int line_number) {
+  const int next_year_mark = year_ > year ? 1 : 0;
+  const std::string line(text);
+  return expand_text_part(line.c_str(), text, max_len, day, month, year_,
+                          next_year_mark, fields, origin, line_number,
+                          line.c_str());
+}

@@ -1,0 +1,196 @@
+// The line reader (resource and response rules, continuation, the 1023
+// character cut, line counting, block boundaries, read errors) and the
+// include-line parser.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kron_fil.h"
+#include "settings.h"
+
+namespace {
+
+struct read_result {
+  std::string text;
+  int line_number;
+  bool is_include = false;
+  bool is_dvar = false;
+  bool operator==(const read_result&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const read_result& r) {
+  return os << "{\"" << r.text << "\", " << r.line_number << ", "
+            << r.is_include << ", " << r.is_dvar << "}";
+}
+
+class LineReader : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    init_settings();
+    std::snprintf(path_, sizeof path_, "/tmp/kron-read-%d", getpid());
+  }
+  void TearDown() override { unlink(path_); }
+
+  // Every line `read_line` returns for a file with `content`.
+  std::vector<read_result> read_all(const std::string& content,
+                                    int kind = FILE_RC) {
+    FILE* out = std::fopen(path_, "wb");
+    std::fwrite(content.data(), 1, content.size(), out);
+    std::fclose(out);
+    file_ptr fp(std::fopen(path_, "r"));
+    std::vector<char> pool(POOL_SIZE);
+    char line[TEXT_BUF];
+    int in_pool = 0, line_number = 0;
+    bool inc = false, dvar = false;
+    std::vector<read_result> lines;
+    char* pos = pool.data();
+    while ((pos = read_line(fp.get(), line, &in_pool, pool.data(), pos, path_,
+                            &line_number, kind, &inc, &dvar)) != nullptr)
+      lines.push_back({line, line_number, inc, dvar});
+    return lines;
+  }
+
+  char path_[64];
+};
+
+using lines = std::vector<read_result>;
+
+TEST_F(LineReader, ResourceFileRules) {
+  const struct {
+    const char* name;
+    std::string content;
+    lines want;
+  } cases[] = {
+      {"plain", "0101 a\n0102 b\n", {{"0101 a", 1}, {"0102 b", 2}}},
+      {"indentation dropped",
+       "  \t0101 a\n\t 0102 b\n",
+       {{"0101 a", 1}, {"0102 b", 2}}},
+      {"blank lines vanish", "\n   \n\t\n0101 a\n\n", {{"0101 a", 4}}},
+      {"comment gives an empty line",
+       "; note\n  ;x\n0101 a\n",
+       {{"", 1}, {"", 2}, {"0101 a", 3}}},
+      {"semicolon inside is text", "0101 a;b\n", {{"0101 a;b", 1}}},
+      {"punctuation skipped", "-- ..0101 a\n", {{"0101 a", 1}}},
+      {"continuation joins",
+       "0101 a\\\nb\\\n  c\n0102 d\n",
+       {{"0101 ab  c", 3}, {"0102 d", 4}}},
+      {"backslash elsewhere kept", "0101 a\\b\\\\\nc\n", {{"0101 a\\b\\c", 2}}},
+      {"comment ends at its newline",
+       "; a\\\n0101 b\n",
+       {{"", 1}, {"0101 b", 2}}},
+      {"last line without newline",
+       "0101 a\n0102 b",
+       {{"0101 a", 1}, {"0102 b", 2}}},
+      {"continuation into end of file", "0101 a\\\n", {{"0101 a", 2}}},
+      {"include line", "#include \"x\"\n", {{"#include \"x\"", 1, true}}},
+      {"date variable line", "\n a=0101\n", {{"a=0101", 2, false, true}}},
+      {"NUL and binary bytes skipped",
+       std::string("\0\x01\xff\x84 0101 a\n", 12),
+       {{"0101 a", 1}}},
+      {"NUL inside a line ends its text",
+       std::string("0101 a\0b\n0102 c\n", 16),
+       {{"0101 a", 1}, {"0102 c", 2}}},
+      {"empty file", "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(read_all(c.content), c.want);
+  }
+}
+
+TEST_F(LineReader, ResponseFileRules) {
+  EXPECT_EQ(read_all("-f  x\n#y\n*z\n.a\n:b\n%c\n/d\n@e\n;f\n", FILE_RSP),
+            (lines{{"-f  x", 1},
+                   {"y", 2},
+                   {"z", 3},
+                   {".a", 4},
+                   {":b", 5},
+                   {"%c", 6},
+                   {"/d", 7},
+                   {"@e", 8},
+                   {"", 9}}));
+  EXPECT_EQ(read_all("abc", FILE_RSP), (lines{{"abc", 1}}));
+}
+
+TEST_F(LineReader, LongLineKeeps1023Characters) {
+  std::string longest(2000, 'x');
+  longest[0] = '0';
+  auto got = read_all(longest + "\n0101 next\n" + std::string(1500, '1') +
+                      "\\\nmore\n0102 last\n");
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0].text, longest.substr(0, 1023));
+  EXPECT_EQ(got[1], (read_result{"0101 next", 2}));
+  EXPECT_EQ(got[2], (read_result{std::string(1023, '1'), 4}));
+  EXPECT_EQ(got[3], (read_result{"0102 last", 5}));
+}
+
+TEST_F(LineReader, LinesAcrossBlockBoundaries) {
+  // A continuation whose backslash ends one block and whose newline begins
+  // the next, then many lines over several blocks.
+  std::string content = "0101 " + std::string(READ_BLOCK - 6, 'a') + "\\\nb\n";
+  for (int i = 0; i < 5000; ++i)
+    content += "0202 line " + std::to_string(i) + "\n";
+  auto got = read_all(content);
+  ASSERT_EQ(got.size(), 5001u);
+  EXPECT_EQ(got[0].text, "0101 " + std::string(1018, 'a'));
+  EXPECT_EQ(got[0].line_number, 2);
+  EXPECT_EQ(got[4999], (read_result{"0202 line 4998", 5001}));
+  EXPECT_EQ(got[5000], (read_result{"0202 line 4999", 5002}));
+}
+
+TEST_F(LineReader, InvalidLinesAreFatal) {
+  EXPECT_EXIT(read_all("0101 a\n\n  @x\n"), ::testing::ExitedWithCode(123),
+              "e 3: @x");
+  EXPECT_EXIT(read_all("*x\n"), ::testing::ExitedWithCode(123), "e 1: \\*x");
+}
+
+TEST_F(LineReader, ReadErrorIsFatal) {
+  // A directory opens but cannot be read.
+  file_ptr fp(std::fopen("/tmp", "r"));
+  ASSERT_TRUE(fp);
+  std::vector<char> pool(POOL_SIZE);
+  char line[TEXT_BUF];
+  int in_pool = 0, line_number = 0;
+  bool inc, dvar;
+  EXPECT_EXIT(read_line(fp.get(), line, &in_pool, pool.data(), pool.data(),
+                        "/tmp", &line_number, FILE_RC, &inc, &dvar),
+              ::testing::ExitedWithCode(109), "`/tmp' ");
+}
+
+TEST(IncludeLine, Parse) {
+  const struct {
+    const char* line;
+    int kind;
+    const char* name;
+  } cases[] = {
+      {"#include \"a.rc\"", FILE_INCL_USR, "a.rc"},
+      {"#include <lib.rc>", FILE_INCL_SYS, "lib.rc"},
+      {"#INCLUDE <lib.rc>", FILE_INCL_SYS, "lib.rc"},
+      {"#InClUdE\"a\"", FILE_INCL_USR, "a"},
+      {"#include \t\"  dir/a.rc \t\" trailing text", FILE_INCL_USR, "dir/a.rc"},
+      {"#include < x >>", FILE_INCL_SYS, "x"},
+      {"#include \"a<b\"", FILE_INCL_USR, "a<b"},
+      {"#include a.rc", ERR_MALFORMED_INCLUDE, ""},
+      {"#include \"a.rc>", ERR_MALFORMED_INCLUDE, ""},
+      {"#include <a.rc\"", ERR_MALFORMED_INCLUDE, ""},
+      {"#include \"a.rc", ERR_MALFORMED_INCLUDE, ""},
+      {"#include \"\"", ERR_MALFORMED_INCLUDE, ""},
+      {"#include <  >", ERR_MALFORMED_INCLUDE, ""},
+      {"#include \"a b\"", ERR_MALFORMED_INCLUDE, ""},
+      {"#include", ERR_MALFORMED_INCLUDE, ""},
+      {"#includ \"a\"", ERR_MALFORMED_INCLUDE, ""},
+      {"#define x", ERR_MALFORMED_INCLUDE, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    char name[TEXT_BUF] = "junk";
+    EXPECT_EQ(parse_include_line(c.line, name), c.kind);
+    EXPECT_STREQ(name, c.name);
+  }
+}
+
+}  // namespace
