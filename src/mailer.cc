@@ -133,6 +133,7 @@ void mail_deliver() {
   if (closed != 0) mail_fails_removing();
   int fd = ::open(mail_path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) mail_fails_removing();
+  std::fflush(stdout);
   bool ok = run_mail_command(fd);
   ::close(fd);
   ::unlink(mail_path.c_str());

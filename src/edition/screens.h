@@ -5,24 +5,24 @@
 
 // Banner of the help screens: the program name, then banner_title (padding
 // to six columns, "%*s"), the version number, then ")" and banner_notice.
-extern const char* const banner_title;   // ":%*s The ZYX calendar program  ("
+extern const char* const banner_title;  // ":%*s The ZYX calendar program  ("
 extern const char* const banner_notice;
 
 // The short help, line by line (after the banner, before the info box).
 enum {
-  SH_HELP,         // plain
+  SH_HELP,  // plain
   SH_FORMAT,
   SH_BLOCKS,
   SH_JULIAN,
-  SH_STARTING,     // %d|%s|%d|%s|...|%d|%s: weekdays 1, 2, 7 and short names
-  SH_HOLIDAYS,     // %d...%d: first and last holiday year
+  SH_STARTING,  // %d|%s|%d|%s|...|%d|%s: weekdays 1, 2, 7 and short names
+  SH_HOLIDAYS,  // %d...%d: first and last holiday year
   SH_FIXED,
   SH_FIXED_MODS,
-  SH_MONTHS,       // %d...%d: 1, 12
+  SH_MONTHS,  // %d...%d: 1, 12
   SH_MONTHS_MORE,
-  SH_YEARS,        // %d...%d%*s: 1, 9999, padding 10 - len_year_max
+  SH_YEARS,  // %d...%d%*s: 1, 9999, padding 10 - len_year_max
   SH_YEARS_MORE,
-  SH_CENTURY,      // %2d: century of the actual year
+  SH_CENTURY,  // %2d: century of the actual year
   SH_COUNT
 };
 extern const char* const short_help_lines[SH_COUNT];
@@ -41,7 +41,7 @@ enum {
   LH_EXT_HELP,
   LH_LICENSE,
   LH_VERSION,
-  LH_RESPONSE,     // %c: '@'
+  LH_RESPONSE,  // %c: '@'
   LH_DATE_VARS,
   LH_DEBUG,
   LH_FORMAT,
@@ -54,9 +54,9 @@ enum {
   LH_JULIAN_SHEET,
   LH_JULIAN_HOLIDAYS,
   LH_JULIAN_FIXED,
-  LH_STARTING,     // like SH_STARTING
+  LH_STARTING,  // like SH_STARTING
   LH_MAIL,
-  LH_HOLIDAYS,     // %d...%d: first and last holiday year
+  LH_HOLIDAYS,  // %d...%d: first and last holiday year
   LH_HOLIDAY_TITLE,
   LH_FIXED,
   LH_RESOURCE,
@@ -93,8 +93,8 @@ extern const char* const command_years;    // %d...%d: 1, 9999
 extern const char* const command_century;  // %2d: century of the actual year
 
 // The information box closing both help screens.
-extern const char* const info_first;     // "`%s' is `free software'  %*s"
-extern const char* const info_drawing;   // shown as a heading
+extern const char* const info_first;    // "`%s' is `free software'  %*s"
+extern const char* const info_drawing;  // shown as a heading
 extern const char* const info_greeting;
 extern const char* const info_frame[4];
 

@@ -80,14 +80,16 @@ void open_missing_standard_descriptors() {
 // Runs last at every exit: a write error on standard output is never
 // reported as success. A broken pipe ends quietly.
 void check_standard_output() {
-  std::fflush(nullptr);
   bool failed = std::ferror(stdout) != 0;
-  int reason = errno;
-  if (std::fclose(stdout) != 0) {
+  int reason = 0;
+  if (std::fflush(stdout) != 0) {
     failed = true;
     reason = errno;
-  } else if (failed) {
-    reason = 0;
+  }
+  std::fflush(nullptr);
+  if (std::fclose(stdout) != 0 && reason == 0) {
+    failed = true;
+    reason = errno;
   }
   if (!failed) return;
   if (reason != EPIPE) {

@@ -311,14 +311,15 @@ outcome match_single_day(const date_part& dp, int period_end) {
     }
     on_tomorrow = tomorrow_matches;
   } else {
+    // A day of every month names tomorrow also when tomorrow begins a new
+    // year, as a line of every day does.
     const bool matches =
         ld == 0 ||
         (ld == act_day && (lm == 0 || lm == month) &&
          (ly == 0 || ly == year)) ||
-        (ld == cd && (cm == month ||
-                      (rc_tomorrow_flag &&
-                       (lm == month + 1 || lm == cm ||
-                        (lm == 0 && !next_year && (ly == 0 || ly == year))))));
+        (ld == cd && (cm == month || (rc_tomorrow_flag &&
+                                      (lm == month + 1 || lm == cm ||
+                                       (lm == 0 && (ly == 0 || ly == cy))))));
     if (!matches) return r;
     if (!rc_tomorrow_flag) {
       on_tomorrow = false;

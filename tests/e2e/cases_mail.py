@@ -138,11 +138,12 @@ CASES = [
          env=ENV, dirs=["tmp"], stdout="",
          stderr="Try to write response file `my.rsp'... success\n",
          check=mailed("x", "December 1995", lacks=["Try to"])),
-    dict(name="address_read_as_an_option_is_refused_en", ed="en",
+    # An address beginning with '-' never reaches mail as an option of its
+    # own: "-m-o..." is the fixed-date modifier m- and fails as an option.
+    dict(name="address_read_as_an_option_never_reaches_mail",
          args=["-m", "-oQ/tmp/x", "%19951224", "12", "1995"],
-         env=ENV, dirs=["tmp"], stdout="",
-         stderr="\nkron: Abort, sending Email to `-oQ/tmp/x' fails\n",
-         status=111, check=failed(ran=False)),
+         env=ENV, dirs=["tmp"], stdout="", stderr=None, status=126,
+         check=failed(ran=False)),
     dict(name="failing_mail_command_removes_the_file_en", ed="en",
          args=["-mx", "%19951224", "12", "1995"],
          env=dict(ENV, MAIL_STATUS="3"), dirs=["tmp"], stdout="",
@@ -163,8 +164,7 @@ CASES = [
          stderr=None, status=111, check=failed(ran=False)),
     # A body line beginning with '~' is an escape command of mail programs.
     dict(name="escape_lines_are_neutralised",
-         args=["-mx", "%19951224", "-c", "-cg~!touch pwned", "-f", "my.rc",
-               "-cw"],
+         args=["-mx", "%19951224", "-cm", "-cg\\~!touch pwned", "-fmy.rc"],
          files={"my.rc": "00001224 first\n00001225 second\n"},
          env=ENV, dirs=["tmp"], stdout="",
          check=nothing_run(mailed("x", "\n ~!touch pwned\n",

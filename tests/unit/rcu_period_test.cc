@@ -10,15 +10,25 @@
 
 namespace {
 
-enum kind { NONE, CMD, TOMORROW, WEEK, MONTH, YEAR, WEEK_N, DAYS_FWD, DAYS_BWD };
-enum dir { PLAIN, FWD, BWD };
+enum period_kind {
+  NONE,
+  CMD,
+  TOMORROW,
+  WEEK,
+  MONTH,
+  YEAR,
+  WEEK_N,
+  DAYS_FWD,
+  DAYS_BWD
+};
+enum direction { PLAIN, FWD, BWD };
 
 struct period_case {
   const char* name;
   int day, month, year;  // actual date (also the processed year)
   int start_day;
-  kind kind;
-  dir dir;
+  period_kind kind;
+  direction dir;
   bool list, today;  // modifiers l and d
   int number;        // rc_period: week number or days
   int start, end;    // expected bounds
@@ -51,14 +61,14 @@ constexpr period_case cases[] = {
     {"year+ with d on 31 Dec", 31, 12, 1995, 1, YEAR, FWD, false, true, 0, 365,
      366},
     {"year-", 15, 3, 1995, 1, YEAR, BWD, false, false, 0, 1, 74},
-    {"week 10 listed ahead", 15, 1, 1995, 1, WEEK_N, PLAIN, true, false, 10,
-     16, 72},
+    {"week 10 listed ahead", 15, 1, 1995, 1, WEEK_N, PLAIN, true, false, 10, 16,
+     72},
     {"week 2 listed back", 15, 3, 1995, 1, WEEK_N, PLAIN, true, false, 2, 9,
      74},
     {"week 2 listed back with d", 15, 3, 1995, 1, WEEK_N, PLAIN, true, true, 2,
      9, 75},
-    {"week 2 listed back on 1 Jan", 1, 1, 1995, 1, WEEK_N, PLAIN, true, false,
-     1, 1, 1},
+    {"week 0 listed back on 1 Jan", 1, 1, 1995, 1, WEEK_N, PLAIN, true, false,
+     0, 1, 1},
     {"week 53 of a year without one", 15, 3, 2005, 1, WEEK_N, PLAIN, false,
      false, 53, 74, 74},
     {"5 days ahead", 15, 3, 1995, 1, DAYS_FWD, PLAIN, false, false, 5, 79, 80},
@@ -145,6 +155,7 @@ TEST_F(WarningPeriod, CommandSelectsMonthOrYearAndClearsTheModifiers) {
   apply({"", 15, 3, 1995, 1, WEEK, FWD, false, false, 0, 0, 0});
   rc_have_cmd = true;
   year = 1996;
+  is_leap_year = true;
   month = 2;
   warning_period p = compute_warning_period();
   EXPECT_EQ(p.start, 32);

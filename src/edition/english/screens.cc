@@ -9,8 +9,7 @@ LINES(ext_help, "          Display extended help text and quit program",
       "          ARG = the long name of one option: show only its help text");
 LINES(license, "          Display software license and quit program");
 LINES(version, "          Display version number and quit program");
-LINES(response,
-      "          Create response file for the `%cFILE' option",
+LINES(response, "          Create response file for the `%cFILE' option",
       "          ARG = name of the file; it receives the options and commands");
 LINES(date_vars,
       "          Define global date variable(s) \"dvar->a|b|c|d|f|...|z\"",
@@ -22,11 +21,12 @@ LINES(debug, "          Display some debug informations",
       "          all       = As handled and unhandled together",
       "          abort     = As all, and a file not found or written ends it");
 LINES(format, "          Use special format for calendar sheet",
-      "          special   = Weekdays in the other direction (-i)",
-      "          standard  = Standard format of calendar sheet (-i-)");
+      "          special   = Weekdays in rows (-i)",
+      "          standard  = Weekdays in columns (-i-)");
 LINES(suppress, "          Suppress output of calendar sheet explicitly");
 LINES(pager, "          Pass output thru simple, internal pager");
-LINES(no_hls, "          Disable highlighting of text, holiday resp., actual day");
+LINES(no_hls,
+      "          Disable highlighting of text, holiday resp., actual day");
 LINES(force_hls,
       "          Forces highlighting sequences if output is redirected/piped");
 LINES(hls,
@@ -47,7 +47,7 @@ LINES(julian_fixed, "          Use Julian dates in fixed date warning list",
       "          both      = Dates and days of the year (-jcb)");
 LINES(starting, "          Set starting day of week",
       "   ARG    = 0 | %d|%s|%d|%s|...|%d|%s",
-      "            0 or any other number = weekday of the actual date");
+      "            0 = the weekday of the actual date");
 LINES(mail, "          Send output via `mail' program to user",
       "          ARG = Email address");
 LINES(holidays,
@@ -65,7 +65,8 @@ LINES(resource,
       "          ARG = FILE[+FILE+...]; F lists all dates like C");
 
 LINES(mod_grouping,
-      "          # g[MOD]       = Group fixed date warnings by day using text MOD",
+      "          # g[MOD]       = Group fixed date warnings by day using text "
+      "MOD",
       "                           No text: an empty line between the days");
 LINES(mod_descending, "          # -            = Descending sort order");
 LINES(mod_origin,
@@ -83,36 +84,36 @@ LINES(mod_today,
       "          # d            = Include today in a list of periods (l)");
 LINES(mod_list_mode,
       "          # l            = List of periods instead of a single period");
-LINES(mod_period,
-      "          # t            = Tomorrow",
-      "          # w[+|-]       = Week (+ = rest of it, - = part so far)",
-      "          # m[+|-]       = Month (+ = rest of it, - = part so far)",
-      "          # y[+|-]       = Year (+ = rest of it, - = part so far)",
-      "          # Nd           = Single day N of the actual year",
-      "                           N = 1...366  Day of the year",
-      "                           N = 999      Last day of the year",
-      "          # N+ | N-      = Single day N days after | before today",
-      "                           N = 1...366  Distance in days",
-      "          # Nw           = Complete week N",
-      "                           N = 0        Week 1 begun in the last year",
-      "                           N = 1...53   Week of the year",
-      "                           N = 99       Last week",
-      "          # mmdd         = Single day dd of month mm",
-      "                           mm = 00      Actual month",
-      "                           dd = 00      Actual day",
-      "                           dd = 99      Last day of the month",
-      "          # mmwwwN       = Single N'th weekday www of month mm",
-      "                           N = 1...5    N'th weekday",
-      "                           N = 9        Last weekday",
-      "          # *dN[www]     = Single N'th day (N'th weekday www) of the year",
-      "                           N = 1...53   N'th weekday www",
-      "                           N = 99       Last weekday www",
-      "          # *wN[www]     = Single weekday www of week N",
-      "                           N = 0...53   Week of the year",
-      "                           N = 99       Last week",
-      "          # @e[[+|-]N[www]]    = Day relative to Easter Sunday",
-      "          # @dvar[[+|-]N[www]] = Day relative to date variable dvar",
-      "                           N = 0...366  Distance in days (N'th www)");
+LINES(
+    mod_period, "          # t            = Tomorrow",
+    "          # w[+|-]       = Week (+ = rest of it, - = part so far)",
+    "          # m[+|-]       = Month (+ = rest of it, - = part so far)",
+    "          # y[+|-]       = Year (+ = rest of it, - = part so far)",
+    "          # Nd           = Single day N of the actual year",
+    "                           N = 1...366  Day of the year",
+    "                           N = 999      Last day of the year",
+    "          # N+ | N-      = Single day N days after | before today",
+    "                           N = 1...366  Distance in days",
+    "          # Nw           = Complete week N",
+    "                           N = 0        Week 1 begun in the last year",
+    "                           N = 1...53   Week of the year",
+    "                           N = 99       Last week",
+    "          # mmdd         = Single day dd of month mm",
+    "                           mm = 00      Actual month",
+    "                           dd = 00      Actual day",
+    "                           dd = 99      Last day of the month",
+    "          # mmwwwN       = Single N'th weekday www of month mm",
+    "                           N = 1...5    N'th weekday",
+    "                           N = 9        Last weekday",
+    "          # *dN[www]     = Single N'th day (N'th weekday www) of the year",
+    "                           N = 1...53   N'th weekday www",
+    "                           N = 99       Last weekday www",
+    "          # *wN[www]     = Single weekday www of week N",
+    "                           N = 0...53   Week of the year",
+    "                           N = 99       Last week",
+    "          # @e[[+|-]N[www]]    = Day relative to Easter Sunday",
+    "          # @dvar[[+|-]N[www]] = Day relative to date variable dvar",
+    "                           N = 0...366  Distance in days (N'th www)");
 
 LINES(date, "Use given `DATE' instead of todays date",
       "Date format:  yyyy[mm[dd|www[N]]] | yyyy*d|wN[www] | "
@@ -176,18 +177,17 @@ const char* const heading_file = "%cFILE";
 const char* const heading_command = "COMMAND";
 
 const char* const* const long_help_lines[LH_COUNT] = {
-    help,     ext_help,     license,         version,      response,
-    date_vars, debug,       format,          suppress,     pager,
-    no_hls,   force_hls,    hls,             blocks,       julian_sheet,
-    julian_holidays, julian_fixed, starting, mail,         holidays,
-    holiday_title, fixed,   resource,
+    help,  ext_help, license,       version,         response,     date_vars,
+    debug, format,   suppress,      pager,           no_hls,       force_hls,
+    hls,   blocks,   julian_sheet,  julian_holidays, julian_fixed, starting,
+    mail,  holidays, holiday_title, fixed,           resource,
 };
 const char* const fixed_mods_intro =
     "    [MOD] = One or more of the following modifiers which are marked by #";
 
 const char* const* const modifier_lines[MOD_COUNT] = {
-    mod_grouping,    mod_descending, mod_origin,      mod_holidays,
-    mod_week_number, mod_omit_date,  mod_no_title,    mod_count_lines,
+    mod_grouping,    mod_descending, mod_origin,   mod_holidays,
+    mod_week_number, mod_omit_date,  mod_no_title, mod_count_lines,
     mod_today,       mod_list_mode,  mod_period,
 };
 const char* const modifier_groups[3] = {

@@ -1,0 +1,197 @@
+"""Finding and reading resource, include and response files.
+
+The search order is shown through response files: every candidate place
+holds a file naming its place, and -R writes back the arguments that were
+read. Resource file cases pin the date to 24 December 1995 with -c and look
+for the texts of the lines in the list.
+"""
+
+import os
+
+from cases_response import written
+
+DATE = "%19951224"
+
+
+def lists(*texts, lacks=()):
+    """Standard output holds every text (and none of `lacks`)."""
+    def check(out, err, status, scratch):
+        for text in texts:
+            if text.encode("latin-1") not in out:
+                return "output lacks %r" % text
+        for text in lacks:
+            if text.encode("latin-1") in out:
+                return "output holds %r" % text
+        return None
+    return check
+
+
+def trace_en(kind, *attempts):
+    return "".join("Try to open %s file `%s'... %s\n"
+                   % (kind, path, "success" if ok else "failed")
+                   for path, ok in attempts)
+
+
+def trace_de(kind, *attempts):
+    return "".join("Versuche %s-Datei `%s' zu \x94ffnen... %s\n"
+                   % (kind, path, "Erfolg" if ok else "Versagt")
+                   for path, ok in attempts)
+
+
+# Candidate places of the search, in order, each with the marker argument its
+# file holds.
+PLACES = [
+    ("in.rsp", "%19950101"),
+    ("~/in.rsp", "%19950102"),
+    ("d1/in.rsp", "%19950103"),
+    ("d2/in.rsp", "%19950104"),
+    ("~/usr/in.rsp", "%19950105"),
+    ("~/lib/kron-lib/in.rsp", "%19950106"),
+    ("sys/in.rsp", "%19950107"),
+]
+SEARCH_ENV = {"DPATH": "{CWD}/d1:d2", "KRON_USR_LIBDIR": "usr",
+              "KRON_SYS_LIBDIR": "{CWD}/sys"}
+
+
+def search_case(first):
+    places = PLACES[first:]
+    return dict(name="search_order_%d_%s" % (first, places[0][0].replace("/", "_")),
+                args=["-u", "-Rout.rsp", "@in.rsp"], env=SEARCH_ENV,
+                files={path: "%s\n" % marker for path, marker in places},
+                stdout=None,
+                check=written("out.rsp", "-u", places[0][1]))
+
+
+CASES = [search_case(i) for i in range(len(PLACES))] + [
+    dict(name="search_nothing_found_drops_the_argument",
+         args=["-u", "-Rout.rsp", "@in.rsp"], env=SEARCH_ENV, stdout="",
+         check=written("out.rsp", "-u")),
+    dict(name="search_name_with_directory_only_as_given",
+         args=["-u", "-Rout.rsp", "@sub/in.rsp"], env=SEARCH_ENV,
+         files={"~/sub/in.rsp": "-b1\n", "sys/sub/in.rsp": "-b2\n",
+                "d1/sub/in.rsp": "-b3\n"},
+         stdout="", check=written("out.rsp", "-u")),
+    dict(name="search_without_home_skips_the_home_places",
+         args=["-u", "-Rout.rsp", "@in.rsp"],
+         env=dict(SEARCH_ENV, HOME=None, DPATH=None),
+         files={"~/in.rsp": "-b1\n", "~/lib/kron-lib/in.rsp": "-b2\n",
+                "sys/in.rsp": "%19950107\n"},
+         stdout=None, check=written("out.rsp", "-u", "%19950107")),
+    dict(name="search_relative_dpath_element_is_a_directory",
+         args=["-u", "-Rout.rsp", "@in.rsp"], env={"DPATH": "cal"},
+         files={"cal/in.rsp": "%19950103\n", "calin.rsp": "-b1\n"},
+         stdout=None, check=written("out.rsp", "-u", "%19950103")),
+    dict(name="search_skips_a_directory_of_that_name",
+         args=["-u", "-Rout.rsp", "@in.rsp"], dirs=["in.rsp"],
+         files={"~/in.rsp": "%19950102\n"},
+         stdout=None, check=written("out.rsp", "-u", "%19950102")),
+
+    # Trace messages of the resource file search.
+    dict(name="trace_all_en", ed="en",
+         args=[DATE, "-c", "--debug=all"],
+         files={"~/lib/kron-lib/kronrc": "00001224 from the library\n"},
+         stdout=None, check=lists("from the library"),
+         stderr="\n" + trace_en("resource", ("kronrc", False),
+                                ("{HOME}/kronrc", False),
+                                ("{HOME}/lib/kron-lib/kronrc", True))),
+    dict(name="trace_all_de", ed="de",
+         args=[DATE, "-c", "--debug=all"],
+         files={"~/lib/kron-lib/kronrc": "00001224 from the library\n"},
+         stdout=None, check=lists("from the library"),
+         stderr="\n" + trace_de("Resourcen", ("kronrc", False),
+                                ("{HOME}/kronrc", False),
+                                ("{HOME}/lib/kron-lib/kronrc", True))),
+    dict(name="trace_handled_only_success_en", ed="en",
+         args=[DATE, "-c", "--debug=handled"],
+         files={"~/kronrc": "00001224 from home\n"},
+         stdout=None, check=lists("from home"),
+         stderr="\n" + trace_en("resource", ("{HOME}/kronrc", True))),
+    dict(name="trace_internal_nothing",
+         args=[DATE, "-c", "--debug=internal"],
+         files={"~/kronrc": "00001224 from home\n"},
+         stdout=None, check=lists("from home")),
+    dict(name="not_found_at_abort_en", ed="en",
+         args=[DATE, "-c", "--debug=abort", "-fnosuch.rc"], stdout="",
+         stderr="\n" + trace_en("resource", ("nosuch.rc", False),
+                                ("{HOME}/nosuch.rc", False),
+                                ("{HOME}/lib/kron-lib/nosuch.rc", False),
+                                ("/usr/lib/kron-lib/nosuch.rc", False))
+         + "\nkron: Abort, file `nosuch.rc' not found\n",
+         status=118),
+    dict(name="not_found_at_abort_de", ed="de",
+         args=[DATE, "-c", "--debug=abort", "-f/nosuch.rc"], stdout="",
+         stderr="\n" + trace_de("Resourcen", ("/nosuch.rc", False))
+         + "\nkron: Abbruch, Datei `/nosuch.rc' nicht gefunden\n",
+         status=118),
+    dict(name="not_found_below_abort_is_skipped",
+         args=[DATE, "-c", "--debug=unhandled", "-fnosuch.rc+my.rc"],
+         files={"my.rc": "00001224 second file\n"},
+         stdout=None, stderr=None, check=lists("second file")),
+
+    # Reading resource files.
+    dict(name="read_line_rules",
+         args=[DATE, "-c"],
+         files={"kronrc": "; a comment\n"
+                          "\n   \t\n"
+                          "   00001224 indented\n"
+                          "00001224 continued \\\n"
+                          "line; not a comment\n"
+                          "00001225 another day\n"
+                          "00001224 last line without newline"},
+         stdout=None,
+         check=lists(" indented", " continued line; not a comment",
+                     " last line without newline", lacks=["another day"])),
+    dict(name="read_long_line_is_cut",
+         args=[DATE, "-c"],
+         files={"kronrc": "00001224 " + "x" * 1991 + "\n00001224 next\n"},
+         stdout=None,
+         check=lists("x" * 990, " next", lacks=["x" * 1015])),
+    dict(name="read_binary_content",
+         args=[DATE, "-c"],
+         files={"kronrc": b"\x00\x01\xfe\xff\x00\n\x00\x84\x00"
+                          b"00001224 after binary\x00hidden\n\xff\x00"},
+         stdout=None, check=lists(" after binary", lacks=["hidden"])),
+    dict(name="read_error_en", ed="en",
+         args=[DATE, "-c", "-f/proc/self/mem"], stdout="",
+         stderr="\nkron: Abort, read error in file `/proc/self/mem' "
+                "unmanaged internal error (109)\n",
+         status=109),
+    dict(name="invalid_line_start_en", ed="en",
+         args=[DATE, "-c"],
+         files={"kronrc": "00001224 fine\n\\\n\n  @e+1 bad\n"}, stdout="",
+         stderr="\nkron: Abort, invalid date part in resource file `kronrc'\n"
+                "Line 4: @e+1 bad\n",
+         status=123),
+
+    # Include lines.
+    dict(name="include_user_and_library_files_en", ed="en",
+         args=[DATE, "-c", "--debug=handled"],
+         env={"KRON_SYS_LIBDIR": "{CWD}/sys"},
+         files={"kronrc": "#include \"inc.rc\"\n#INCLUDE < lib.rc >\n",
+                "inc.rc": "00001224 from inc\n",
+                "sys/lib.rc": "00001224 from lib\n"},
+         stdout=None, check=lists("from inc", "from lib"),
+         stderr="\n" + trace_en("resource", ("kronrc", True))
+         + trace_en("include", ("inc.rc", True), ("{CWD}/sys/lib.rc", True))),
+    dict(name="include_malformed_en", ed="en",
+         args=[DATE, "-c"],
+         files={"kronrc": "00001224 fine\n#include \"inc.rc>\n",
+                "inc.rc": "00001224 from inc\n"},
+         stdout="",
+         stderr="\nkron: Abort, malformed #include in resource file `kronrc'\n"
+                "Line 2: #include \"inc.rc>\n",
+         status=120),
+    dict(name="include_nested_en", ed="en",
+         args=[DATE, "-c"],
+         files={"kronrc": "#include \"inc.rc\"\n",
+                "inc.rc": "; inner\n#include \"other.rc\"\n",
+                "other.rc": "00001224 other\n"},
+         stdout="",
+         stderr="\nkron: Abort, invalid sub-#include in resource file "
+                "`inc.rc'\nLine 2: #include \"other.rc\"\n",
+         status=119),
+    dict(name="include_missing_is_skipped",
+         args=[DATE, "-c"],
+         files={"kronrc": "#include \"nosuch.rc\"\n00001224 still read\n"},
+         stdout=None, check=lists("still read")),
+]

@@ -1,0 +1,435 @@
+"""The fixed date list end to end: which resource lines a period lists,
+the line formats of both editions for every modifier, holidays in the
+list, the completion of the upper-case forms, and the exit statuses.
+
+Output goes to a pipe, so the actual day is framed by the marking
+characters 0x11/0x10 and legal holidays by 0xAE/0xAF. 15 March 1995 is
+a Wednesday; English weeks begin on Sunday, German ones on Monday."""
+
+CASES = [
+    dict(
+        name='no_match_ends_with_status_1',
+        args=['%19950315', '-c'],
+        files={'kronrc': '00000316 not today\n'},
+        stdout='',
+        status=1,
+    ),
+    dict(
+        name='no_resource_file_ends_with_status_1',
+        args=['%19950315', '-c'],
+        stdout='',
+        status=1,
+    ),
+    dict(
+        name='invalid_fixed_date_is_error_121_en',
+        ed='en',
+        args=['%19950315', '-c'],
+        files={'kronrc': '19510229 no leap day\n'},
+        stdout='',
+        stderr="\nkron: Abort, invalid day field(29) in resource file `kronrc'\nLine 1: 19510229 no leap day\n",
+        status=121,
+    ),
+    dict(
+        name='invalid_fixed_date_is_error_121_de',
+        ed='de',
+        args=['%19950315', '-c'],
+        files={'kronrc': '19510229 no leap day\n'},
+        stdout='',
+        stderr="\nkron: Abbruch, ung\x81ltiger Tag(29) in Resourcen-Datei `kronrc'\nZeile 1: 19510229 no leap day\n",
+        status=121,
+    ),
+    dict(
+        name='today_lines_a_to_e',
+        ed='en',
+        args=['%19950315', '-c'],
+        files={'kronrc': '00000315 A today\n0 B every day\n000000wed C every Wednesday\n19960315 D other year\n00000316 E tomorrow\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Wed, Mar \x1115'th\x101995: A today\n"
+            "Wed, Mar \x1115'th\x101995: B every day\n"
+            "Wed, Mar \x1115'th\x101995: C every Wednesday\n"
+        ),
+    ),
+    dict(
+        name='tomorrow_lines_a_to_e',
+        ed='en',
+        args=['%19950315', '-ct'],
+        files={'kronrc': '00000315 A today\n0 B every day\n000000wed C every Wednesday\n19960315 D other year\n00000316 E tomorrow\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Thu, Mar  16'th 1995: B every day\n"
+            "Thu, Mar  16'th 1995: E tomorrow\n"
+        ),
+    ),
+    dict(
+        name='tomorrow_and_today',
+        ed='en',
+        args=['%19950315', '-cdt'],
+        files={'kronrc': '00000315 A today\n0 B every day\n000000wed C every Wednesday\n19960315 D other year\n00000316 E tomorrow\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Wed, Mar \x1115'th\x101995: A today\n"
+            "Wed, Mar \x1115'th\x101995: B every day\n"
+            "Wed, Mar \x1115'th\x101995: C every Wednesday\n"
+            "Thu, Mar  16'th 1995: B every day\n"
+            "Thu, Mar  16'th 1995: E tomorrow\n"
+        ),
+    ),
+    dict(
+        name='tomorrow_on_new_years_eve',
+        ed='en',
+        args=['%19951231', '-ct'],
+        files={'kronrc': '00000101 New\n19960101 dated New\n00001231 Eve\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Mon, Jan ® 1'st¯1996: New\n"
+            "Mon, Jan ® 1'st¯1996: dated New\n"
+        ),
+    ),
+    dict(
+        name='week_plain',
+        ed='en',
+        args=['%19950315', '-cw'],
+        files={'kronrc': '00000313 Monday\n00000315 first\n00000315 second~continued\n00000315 second~continued\n00000317 Friday\n0 never in a week\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Mon, Mar  13'th 1995: Monday\n"
+            "Wed, Mar \x1115'th\x101995: first\n"
+            "Wed, Mar \x1115'th\x101995: second\n"
+            '                      continued\n'
+            "Fri, Mar ®17'th¯1995: Friday\n"
+        ),
+    ),
+    dict(
+        name='week_numbered',
+        ed='en',
+        args=['%19950315', '-czw'],
+        files={'kronrc': '00000313 Monday\n00000315 first\n00000315 second~continued\n00000315 second~continued\n00000317 Friday\n0 never in a week\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "1)  Mon, Mar  13'th 1995: Monday\n"
+            "2)  Wed, Mar \x1115'th\x101995: first\n"
+            "3)  Wed, Mar \x1115'th\x101995: second\n"
+            '                          continued\n'
+            "4)  Fri, Mar ®17'th¯1995: Friday\n"
+        ),
+    ),
+    dict(
+        name='week_omit_repeated_dates',
+        ed='en',
+        args=['%19950315', '-cozw'],
+        files={'kronrc': '00000313 Monday\n00000315 first\n00000315 second~continued\n00000315 second~continued\n00000317 Friday\n0 never in a week\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "1)  Mon, Mar  13'th 1995: Monday\n"
+            "2)  Wed, Mar \x1115'th\x101995: first\n"
+            '3)                        second\n'
+            '                          continued\n'
+            "4)  Fri, Mar ®17'th¯1995: Friday\n"
+        ),
+    ),
+    dict(
+        name='week_grouped_empty_separator',
+        ed='en',
+        args=['%19950315', '-cw', '-cg'],
+        files={'kronrc': '00000313 Monday\n00000315 first\n00000315 second~continued\n00000315 second~continued\n00000317 Friday\n0 never in a week\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Mon, Mar  13'th 1995: Monday\n"
+            '\n'
+            "Wed, Mar \x1115'th\x101995: first\n"
+            "Wed, Mar \x1115'th\x101995: second\n"
+            '                      continued\n'
+            '\n'
+            "Fri, Mar ®17'th¯1995: Friday\n"
+        ),
+    ),
+    dict(
+        name='week_grouped_tilde_separator',
+        ed='en',
+        args=['%19950315', '-cw', '-cg--~\\~~'],
+        files={'kronrc': '00000313 Monday\n00000315 first\n00000315 second~continued\n00000315 second~continued\n00000317 Friday\n0 never in a week\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Mon, Mar  13'th 1995: Monday\n"
+            '--\n'
+            '~\n'
+            '\n'
+            "Wed, Mar \x1115'th\x101995: first\n"
+            "Wed, Mar \x1115'th\x101995: second\n"
+            '                      continued\n'
+            '--\n'
+            '~\n'
+            '\n'
+            "Fri, Mar ®17'th¯1995: Friday\n"
+        ),
+    ),
+    dict(
+        name='week_no_title',
+        ed='en',
+        args=['%19950315', '-cxw'],
+        files={'kronrc': '00000313 Monday\n00000315 first\n00000315 second~continued\n00000315 second~continued\n00000317 Friday\n0 never in a week\n'},
+        stdout=(
+            '\n'
+            "Mon, Mar  13'th 1995: Monday\n"
+            "Wed, Mar \x1115'th\x101995: first\n"
+            "Wed, Mar \x1115'th\x101995: second\n"
+            '                      continued\n'
+            "Fri, Mar ®17'th¯1995: Friday\n"
+        ),
+    ),
+    dict(
+        name='week_descending',
+        ed='en',
+        args=['%19950315', '-c-w'],
+        files={'kronrc': '00000313 Monday\n00000315 first\n00000315 second~continued\n00000315 second~continued\n00000317 Friday\n0 never in a week\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Fri, Mar ®17'th¯1995: Friday\n"
+            "Wed, Mar \x1115'th\x101995: second\n"
+            '                      continued\n'
+            "Wed, Mar \x1115'th\x101995: first\n"
+            "Mon, Mar  13'th 1995: Monday\n"
+        ),
+    ),
+    dict(
+        name='week_origin_continuation',
+        ed='en',
+        args=['%19950315', '-caw'],
+        files={'kronrc': '00000313 Monday\n00000315 first\n00000315 second~continued\n00000315 second~continued\n00000317 Friday\n0 never in a week\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Mon, Mar  13'th 1995: (kronrc) Monday\n"
+            "Wed, Mar \x1115'th\x101995: (kronrc) first\n"
+            "Wed, Mar \x1115'th\x101995: (kronrc) second\n"
+            '                               continued\n'
+            "Fri, Mar ®17'th¯1995: (kronrc) Friday\n"
+        ),
+    ),
+    dict(
+        name='week_julian',
+        ed='en',
+        args=['%19950315', '-cw', '-jc'],
+        files={'kronrc': '00000313 Monday\n00000315 first\n00000315 second~continued\n00000315 second~continued\n00000317 Friday\n0 never in a week\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Mon,   72'nd day 1995: Monday\n"
+            "Wed, \x11 74'th\x10day 1995: first\n"
+            "Wed, \x11 74'th\x10day 1995: second\n"
+            '                       continued\n'
+            "Fri, ® 76'th¯day 1995: Friday\n"
+        ),
+    ),
+    dict(
+        name='week_both_dates',
+        ed='en',
+        args=['%19950315', '-cw', '-jcb'],
+        files={'kronrc': '00000313 Monday\n00000315 first\n00000315 second~continued\n00000315 second~continued\n00000317 Friday\n0 never in a week\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Mon, Mar  13'th( 72) 1995: Monday\n"
+            "Wed, Mar \x1115'th( 74)\x101995: first\n"
+            "Wed, Mar \x1115'th( 74)\x101995: second\n"
+            '                           continued\n'
+            "Fri, Mar ®17'th( 76)¯1995: Friday\n"
+        ),
+    ),
+    dict(
+        name='week_numbers_with_week_zero',
+        ed='en',
+        args=['%20040315', '-cky'],
+        files={'kronrc': '00000102 in week 0\n00000315 in week 12\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "|53/1| Fri, Jan   2'nd 2004: in week 0\n"
+            "|12|   Mon, Mar \x1115'th\x102004: in week 12\n"
+        ),
+    ),
+    dict(
+        name='week_holidays',
+        ed='en',
+        args=['%19951220', '-ce', '-cw'],
+        files={'kronrc': '00001222 party\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Sun, Dec  17'th 1995: 3'rd Advent\n"
+            "Fri, Dec  22'nd 1995: party\n"
+        ),
+    ),
+    dict(
+        name='week_legal_holidays_only',
+        ed='en',
+        args=['%19951220', '-cE', '-cw'],
+        files={'kronrc': '00001222 party\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Fri, Dec  22'nd 1995: party\n"
+        ),
+    ),
+    dict(
+        name='completion_over_new_year',
+        ed='en',
+        args=['%20031230', '-cE', '-Cw'],
+        files={'kronrc': '00001230 Dec 30\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Sun, Dec  28'th 2003:\n"
+            "Mon, Dec  29'th 2003:\n"
+            "Tue, Dec \x1130'th\x102003: Dec 30\n"
+            "Wed, Dec  31'st 2003:\n"
+            "Thu, Jan ® 1'st¯2004: New Year's Day\n"
+            "Fri, Jan   2'nd 2004:\n"
+            "Sat, Jan   3'rd 2004:\n"
+        ),
+    ),
+    dict(
+        name='year_period',
+        ed='en',
+        args=['%19950315', '-cy'],
+        files={'kronrc': '0000@e-2 Good Friday\n00000015 never\n00000229 leap day\n00001225 Xmas\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Fri, Apr ®14'th¯1995: Good Friday\n"
+            "Mon, Dec ®25'th¯1995: Xmas\n"
+        ),
+    ),
+    dict(
+        name='leap_year_period',
+        ed='en',
+        args=['%19960315', '-cy'],
+        files={'kronrc': '00000229 leap day\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Thu, Feb  29'th 1996: leap day\n"
+        ),
+    ),
+    dict(
+        name='file_list_skips_missing',
+        ed='en',
+        args=['%19950315', '-fmissing+other'],
+        files={'other': '0 from other\n', 'kronrc': '0 from kronrc\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Wed, Mar \x1115'th\x101995: from other\n"
+        ),
+    ),
+    dict(
+        name='de_week',
+        ed='de',
+        args=['%19950315', '-czw'],
+        files={'kronrc': '00000313 Montag\n00000315 erster\n00000315 zweiter~weiter\n000000fr Freitag\n'},
+        stdout=(
+            '\n'
+            'Terminliste:\n'
+            '\n'
+            '1)  Mo,  13 M\x84r 1995: Montag\n'
+            '2)  Mi, \x1115\x10M\x84r 1995: erster\n'
+            '3)  Mi, \x1115\x10M\x84r 1995: zweiter\n'
+            '                      weiter\n'
+            '4)  Fr,  17 M\x84r 1995: Freitag\n'
+        ),
+    ),
+    dict(
+        name='de_week_julian',
+        ed='de',
+        args=['%19950315', '-cw', '-jc'],
+        files={'kronrc': '00000313 Montag\n00000315 erster\n00000315 zweiter~weiter\n000000fr Freitag\n'},
+        stdout=(
+            '\n'
+            'Terminliste:\n'
+            '\n'
+            'Mo,   72 Tag 1995: Montag\n'
+            'Mi, \x11 74\x10Tag 1995: erster\n'
+            'Mi, \x11 74\x10Tag 1995: zweiter\n'
+            '                   weiter\n'
+            'Fr,   76 Tag 1995: Freitag\n'
+        ),
+    ),
+    dict(
+        name='de_week_both_dates_origin',
+        ed='de',
+        args=['%19950315', '-caw', '-jcb'],
+        files={'kronrc': '00000313 Montag\n00000315 erster\n00000315 zweiter~weiter\n000000fr Freitag\n'},
+        stdout=(
+            '\n'
+            'Terminliste:\n'
+            '\n'
+            'Mo,  13( 72) M\x84r 1995: (kronrc) Montag\n'
+            'Mi, \x1115( 74)\x10M\x84r 1995: (kronrc) erster\n'
+            'Mi, \x1115( 74)\x10M\x84r 1995: (kronrc) zweiter\n'
+            '                                weiter\n'
+            'Fr,  17( 76) M\x84r 1995: (kronrc) Freitag\n'
+        ),
+    ),
+    dict(
+        name='de_week_numbers',
+        ed='de',
+        args=['%20040315', '-czky'],
+        files={'kronrc': '00000102 Woche 0\n00000315 Woche 12\n'},
+        stdout=(
+            '\n'
+            'Terminliste:\n'
+            '\n'
+            '1)  |53/1| Fr,   2 Jan 2004: Woche 0\n'
+            '2)  |12|   Mo, \x1115\x10M\x84r 2004: Woche 12\n'
+        ),
+    ),
+    dict(
+        name='de_completion_over_new_year',
+        ed='de',
+        args=['%20031230', '-cE', '-Cw'],
+        files={'kronrc': '00001230 Dez 30\n'},
+        stdout=(
+            '\n'
+            'Terminliste:\n'
+            '\n'
+            'Mo,  29 Dez 2003:\n'
+            'Di, \x1130\x10Dez 2003: Dez 30\n'
+            'Mi,  31 Dez 2003:\n'
+            'Do, ® 1¯Jan 2004: Neujahr\n'
+            'Fr,   2 Jan 2004:\n'
+            'Sa,   3 Jan 2004:\n'
+            'So,   4 Jan 2004:\n'
+        ),
+    ),
+]
