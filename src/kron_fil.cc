@@ -175,6 +175,7 @@ FILE* try_below_home(search_state& st, const char* home, const char* subdir,
   return try_in(st, dir.c_str(), name);
 }
 
+// The first candidate of `kind` that opens, in search order.
 FILE* find_candidate(const char* name, int kind) {
   search_state st{kind, false};
   const char* home = env_value("HOME");

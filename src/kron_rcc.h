@@ -5,15 +5,15 @@
 
 // The parsed form of a date part.
 struct date_part {
-  int year;             // 0 every year; -1 invalid or unresolved
-  int month;            // 0 every month
-  int day;              // 0 every day; 99 last day; weekday when day_is_weekday
+  int year;   // 0 every year; -1 invalid or unresolved
+  int month;  // 0 every month
+  int day;    // 0 every day; 99 last day; weekday when day_is_weekday
   bool day_is_weekday;
-  int nth;              // N'th weekday: 0 none, 1..5, 9 last
-  int part_len;         // characters consumed
-  char rel_mode;        // 'e', a date variable letter, 'D', 'W', or 0
+  int nth;        // N'th weekday: 0 none, 1..5, 9 last
+  int part_len;   // characters consumed
+  char rel_mode;  // 'e', a date variable letter, 'D', 'W', or 0
   int rel_offset;
-  int rel_weekday;      // 1..7, or 0
+  int rel_weekday;  // 1..7, or 0
 };
 
 // Parses the date part at the start of `text` into `record` and returns the
@@ -29,7 +29,8 @@ const char* parse_date_part(const char* text, date_part& record,
 // True for the blank characters every parser of kron skips.
 bool is_blank_char(char c);
 
-// --- date variables ------------------------------------------------------------
+// --- date variables
+// ------------------------------------------------------------
 
 enum { DVAR_GLOBAL = 1, DVAR_LOCAL = 2 };
 
@@ -45,8 +46,8 @@ extern date_var date_vars[26];  // index letter - 'a'
 // Date values are evaluated for the processed year `year` (with
 // is_leap_year); the command line runs before the year is known, so there
 // year is 0.
-bool assign_date_variable(const char* text, const char* origin,
-                          int line_number, int scope);
+bool assign_date_variable(const char* text, const char* origin, int line_number,
+                          int scope);
 
 // The value of variable `letter` (either case): the local value when it has
 // one, else the global one. False when the variable is undefined.
@@ -81,7 +82,8 @@ void reset_date_variables();
 void rc_warning(int code, char letter, const char* origin, int line_number,
                 const char* text);
 
-// --- relative dates ----------------------------------------------------------------
+// --- relative dates
+// ----------------------------------------------------------------
 
 enum { REL_BASE_DATE = 1, REL_BASE_EASTER = 2 };
 enum { DW_DAY = 1, DW_WEEK = 2 };
@@ -94,8 +96,8 @@ bool resolve_relative(int n, int weekday, int& day, int& month, int year,
 
 // The forms *dN[www] and *wN[www] in `year`. Unresolved: day and month 0,
 // year -1 (with year 0: the offset into `offset_out`, year stays 0).
-bool resolve_day_week(int n, int weekday, int& offset_out, int& day,
-                      int& month, int& year, int kind);
+bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
+                      int& year, int kind);
 
 // The N'th weekday `day` (1..7) of `month` in `year` (0 means the processed
 // month / year), with the adjustments that let an every-month line hit in a
@@ -109,7 +111,8 @@ void resolve_nth_weekday(int& day, int& month, int& year, int& nth,
 // period_start here before it resolves a line's forms.
 extern int rc_period_start;
 
-// --- line matching and text expansion ------------------------------------------
+// --- line matching and text expansion
+// ------------------------------------------
 
 extern char** rc_elems;
 extern int rc_elems_count;
@@ -137,6 +140,5 @@ bool expand_text_part(char* text, int max_len, int day, int month, int year,
                       const date_part& fields, const char* origin,
                       int line_number);
 
-void rc_match_line(char* line, const char* origin, int& line_number,
-                   int& count, int period_start, int period_end,
-                   int today_weekday);
+void rc_match_line(char* line, const char* origin, int& line_number, int& count,
+                   int period_start, int period_end, int today_weekday);

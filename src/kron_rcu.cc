@@ -13,7 +13,6 @@
 #include "kron_rcu.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -308,19 +307,46 @@ void sort_entries() {
 // --- output
 // -----------------------------------------------------------------------
 
-void print_line(const std::string& text) {
-  std::snprintf(line_buf, sizeof line_buf, "%s", text.c_str());
+// One output line under construction; pieces that do not fit are cut (the
+// printed line is cut at MAX_TEXT anyway).
+struct line_builder {
+  char buf[2 * TEXT_BUF];
+  int len = 0;
+
+  void add(const char* s, std::size_t n) {
+    const std::size_t room = sizeof buf - 1 - static_cast<std::size_t>(len);
+    if (n > room) n = room;
+    std::memcpy(buf + len, s, n);
+    len += static_cast<int>(n);
+  }
+  void add(const char* s) { add(s, std::strlen(s)); }
+  void add(char c) { add(&c, 1); }
+  void blanks(int n) {
+    for (int i = 0; i < n; ++i) add(' ');
+  }
+  // `value` right-aligned in `width` columns, padded with `pad` ("%*d",
+  // "%0*d"); negative values do not occur here.
+  void number(int value, int width, char pad) {
+    char digits[16];
+    int n = 0;
+    do {
+      digits[n++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value > 0 && n < 15);
+    for (int i = n; i < width; ++i) add(pad);
+    while (n > 0) add(digits[--n]);
+  }
+};
+
+void print_line(const char* text, int len) {
+  if (len > MAX_TEXT) len = MAX_TEXT;
+  std::memcpy(line_buf, text, static_cast<std::size_t>(len));
+  line_buf[len] = '\0';
   print_text(stdout, line_buf, OUT_TEXT);
 }
 
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* fmt, ...) {
-  char buf[TEXT_BUF];
-  va_list ap;
-  va_start(ap, fmt);
-  std::vsnprintf(buf, sizeof buf, fmt, ap);
-  va_end(ap);
-  return buf;
+void print_line(const std::string& text) {
+  print_line(text.data(), static_cast<int>(text.size()));
 }
 
 bool is_holiday_mark(int d, int m, int y) {
@@ -362,19 +388,24 @@ struct today_date {
 
 // Week, weekday and date columns of an entry; `visible` receives their
 // width on the screen (highlighting sequences take none).
-std::string date_columns(int d, int m, int y, const today_date& today,
-                         int& visible) {
-  std::string s;
+void date_columns(int d, int m, int y, const today_date& today, line_builder& s,
+                  int& visible) {
+  const int start_len = s.len;
   if (rc_week_number_flag) {
     const int wk = week_of_year(d, m, y);
+    s.add('|');
     if (wk >= 1) {
-      s += format("|%02d|%*s ", wk, week_pad, "");
+      s.number(wk, 2, '0');
+      s.add('|');
+      s.blanks(week_pad);
     } else {
-      const int last = y == REFORM_YEAR + 1 ? 51 : 53;
-      s += format("|%s| ", format("%02d/1", last).c_str());
+      s.number(y == REFORM_YEAR + 1 ? 51 : 53, 2, '0');
+      s.add("/1|");
     }
+    s.add(' ');
   }
-  s += format("%s, ", rcu_weekday_short(weekday_of(d, m, y)));
+  s.add(rcu_weekday_short(weekday_of(d, m, y)));
+  s.add(", ");
 
   const bool both = rc_both_dates_flag;
   const bool julian = rc_julian_flag && !both;
@@ -388,68 +419,77 @@ std::string date_columns(int d, int m, int y, const today_date& today,
     start = &hls2_start;
     end = &hls2_end;
   }
+  if (!RCU_DAY_FIRST && !julian) {
+    s.add(month_name3(m));
+    s.add(' ');
+  }
   const int value = julian ? j : d;
   const int width = julian ? 3 : 2;
-  const char* suffix = rcu_day_suffix(value);
-  std::string day_col;
   int hidden = 0;
-  if (start == nullptr) {
-    day_col = both ? format(" %2d%s(%3d) ", d, rcu_day_suffix(d), j)
-                   : format(" %*d%s ", width, value, suffix);
+  const int pad = start == nullptr || !emu_hls ? 1 : 0;
+  const char* s1 = start != nullptr && start->seq != nullptr ? start->seq : "";
+  const char* s2 = end != nullptr && end->seq != nullptr ? end->seq : "";
+  s.blanks(pad);
+  s.add(s1);
+  if (both) {
+    s.number(d, 2, ' ');
+    s.add(rcu_day_suffix(d));
+    s.add('(');
+    s.number(j, 3, ' ');
+    s.add(')');
   } else {
-    const char* s1 = start->seq != nullptr ? start->seq : "";
-    const char* s2 = end->seq != nullptr ? end->seq : "";
-    const int pad = emu_hls ? 0 : 1;
-    day_col = both ? format("%*s%s%2d%s(%3d)%s%*s", pad, "", s1, d,
-                            rcu_day_suffix(d), j, s2, pad, "")
-                   : format("%*s%s%*d%s%s%*s", pad, "", s1, width, value,
-                            suffix, s2, pad, "");
-    if (!emu_hls) hidden = static_cast<int>(std::strlen(s1) + std::strlen(s2));
+    s.number(value, width, ' ');
+    s.add(rcu_day_suffix(value));
   }
+  s.add(s2);
+  s.blanks(pad);
+  if (start != nullptr && !emu_hls)
+    hidden = static_cast<int>(std::strlen(s1) + std::strlen(s2));
   if (RCU_DAY_FIRST) {
-    s += day_col;
-    s += format("%s %0*d:", julian ? RCU_JULIAN_WORD : month_name3(m),
-                len_year_max, y);
-  } else {
-    if (!julian) s += format("%s%s", month_name3(m), " ");
-    s += day_col;
-    s += format("%s%0*d:", julian ? RCU_JULIAN_WORD : "", len_year_max, y);
+    s.add(julian ? RCU_JULIAN_WORD : month_name3(m));
+    s.add(' ');
+  } else if (julian) {
+    s.add(RCU_JULIAN_WORD);
   }
-  visible = static_cast<int>(s.size()) - hidden;
-  return s;
+  s.number(y, len_year_max, '0');
+  s.add(':');
+  visible = s.len - start_len - hidden;
 }
 
-// The text of an entry after the columns: '~' continues on a new screen
-// line under the text's first character, "\~" is a '~'.
-std::string entry_text(const char* text, int prefix_bytes, int indent) {
-  std::string t(text);
-  if (prefix_bytes + static_cast<int>(t.size()) > MAX_TEXT)
-    t.resize(std::max(0, MAX_TEXT - prefix_bytes));
-  if (t.size() <= 1) return "";
-  if (t.find('~') == std::string::npos) return t;
+// Appends the text of an entry after the columns: '~' continues on a new
+// screen line under the text's first character, "\~" is a '~'. The line
+// holds at most MAX_TEXT characters.
+void add_entry_text(const char* text, line_builder& line, int indent) {
+  const int prefix_bytes = line.len;
+  const int room = std::max(0, MAX_TEXT - prefix_bytes);
+  std::size_t t_len = strnlen(text, static_cast<std::size_t>(room));
+  if (t_len <= 1) return;
+  const char* tilde = static_cast<const char*>(std::memchr(text, '~', t_len));
+  if (tilde == nullptr) {
+    line.add(text, t_len);
+    return;
+  }
   if (rc_show_origin_flag) {
-    const std::size_t close = t.find(')');
-    if (close == std::string::npos) my_error(99, "", 0, "", 0);
-    indent += static_cast<int>(close) + 1;
+    const void* close = std::memchr(text, ')', t_len);
+    if (close == nullptr) my_error(99, "", 0, "", 0);
+    indent += static_cast<int>(static_cast<const char*>(close) - text) + 1;
   }
-  std::string out;
-  const int room = MAX_TEXT - prefix_bytes;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '\\' && i + 1 < t.size() && t[i + 1] == '~') {
-      out += '~';
+  // Everything before the first '~' is taken as it is.
+  std::size_t i = static_cast<std::size_t>(tilde - text);
+  if (i > 0 && text[i - 1] == '\\') --i;
+  line.add(text, i);
+  for (; i < t_len && line.len - prefix_bytes < room; ++i) {
+    if (text[i] == '\\' && i + 1 < t_len && text[i + 1] == '~') {
+      line.add('~');
       ++i;
-    } else if (t[i] == '~') {
-      out += '\n';
-      out.append(static_cast<std::size_t>(indent), ' ');
+    } else if (text[i] == '~') {
+      line.add('\n');
+      line.blanks(std::min(indent, room - (line.len - prefix_bytes)));
     } else {
-      out += t[i];
-    }
-    if (static_cast<int>(out.size()) >= room) {
-      out.resize(static_cast<std::size_t>(std::max(0, room)));
-      break;
+      line.add(text[i]);
     }
   }
-  return out;
+  if (line.len - prefix_bytes > room) line.len = prefix_bytes + room;
 }
 
 void print_entries(const today_date& today) {
@@ -457,14 +497,21 @@ void print_entries(const today_date& today) {
   const std::string sep = grouped ? group_separator() : std::string();
   print_line("");
   if (rc_title_flag) {
-    print_line(format("%s:", RCU_TITLE));
+    char title[TEXT_BUF];
+    std::snprintf(title, sizeof title, "%s:", RCU_TITLE);
+    print_line(title);
     print_line("");
   }
   const int width = digits_of(rc_elems_count);
-  const int date_len = len_year_max + 4;
+  const std::size_t date_len = static_cast<std::size_t>(len_year_max) + 4;
   int number = 0;
   const char* previous = nullptr;
   const char* previous_printed = nullptr;
+  // Entries of one date share their columns: build them once per date.
+  line_builder columns;
+  int columns_visible = 0;
+  const char* columns_of = nullptr;
+  line_builder line;
   for (int i = 0; i < rc_elems_count; ++i) {
     const char* e = rc_elems[i];
     if (previous != nullptr && std::strcmp(e, previous) == 0) continue;
@@ -476,24 +523,31 @@ void print_entries(const today_date& today) {
     previous_printed = e;
     ++number;
 
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%.*s", len_year_max, e);
-    const int y = std::atoi(digits);
-    std::snprintf(digits, sizeof digits, "%.2s", e + len_year_max);
-    const int m = std::atoi(digits);
-    std::snprintf(digits, sizeof digits, "%.2s", e + len_year_max + 2);
-    const int d = std::atoi(digits);
+    if (columns_of == nullptr || std::strncmp(e, columns_of, date_len) != 0) {
+      int y = 0;
+      for (int k = 0; k < len_year_max && e[k] != '\0'; ++k)
+        y = y * 10 + (e[k] - '0');
+      const char* md = e + len_year_max;
+      const int m = (md[0] - '0') * 10 + (md[1] - '0');
+      const int d = (md[2] - '0') * 10 + (md[3] - '0');
+      columns.len = 0;
+      date_columns(d, m, y, today, columns, columns_visible);
+      columns_of = e;
+    }
 
-    std::string line =
-        rc_count_flag ? format("%0*d)  ", width, number) : std::string();
-    int visible = 0;
-    std::string columns = date_columns(d, m, y, today, visible);
-    if (repeated) columns.assign(static_cast<std::size_t>(visible), ' ');
-    const int prefix_visible = static_cast<int>(line.size()) + visible;
-    line += columns;
-    const char* text = e + std::min<std::size_t>(date_len, std::strlen(e));
-    line += entry_text(text, static_cast<int>(line.size()), prefix_visible + 1);
-    print_line(line);
+    line.len = 0;
+    if (rc_count_flag) {
+      line.number(number, width, '0');
+      line.add(")  ");
+    }
+    const int prefix_visible = line.len + columns_visible;
+    if (repeated)
+      line.blanks(columns_visible);
+    else
+      line.add(columns.buf, static_cast<std::size_t>(columns.len));
+    const char* text = e + std::min(date_len, std::strlen(e));
+    add_entry_text(text, line, prefix_visible + 1);
+    print_line(line.buf, line.len);
   }
 }
 

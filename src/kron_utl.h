@@ -21,6 +21,9 @@ void* my_malloc(std::size_t size, int code, const char* module, int line,
 void* my_realloc(void* block, std::size_t size, int code, const char* module,
                  int line, const char* var, int value);
 
+// A standard container that cannot get memory ends the same way, with 124:
+// kron_utl installs a new-handler when the program starts.
+
 // True when the test-only fault switch wants this allocation to fail; the
 // release programs link a version that always says false.
 bool alloc_fault_hit();

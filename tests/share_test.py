@@ -23,7 +23,7 @@ def install_tree(build):
                              capture_output=True, text=True)
         check(res.returncode == 0, "cmake --install failed: " + res.stderr)
         for path in ("bin/kron", "share/man/man1/kron.1", "share/man/de/man1/kron.1",
-                     "share/doc/kron/kronrc.sample",
+                     "share/doc/kron/kronrc.sample", "share/doc/kron/kronrc.de.sample",
                      "share/bash-completion/completions/kron"):
             check(os.path.isfile(os.path.join(prefix, path)), "not installed: " + path)
 
@@ -39,8 +39,9 @@ def manual_pages(source):
 
 
 def sample(source, programs):
-    path = os.path.join(source, "share/kronrc.sample")
-    for prog in programs:
+    for prog, edition, name in ((programs[0], "en", "kronrc.sample"),
+                                (programs[1], "de", "kronrc.de.sample")):
+        path = os.path.join(source, "share", name)
         with tempfile.TemporaryDirectory() as home:
             env = {"PATH": "/usr/bin:/bin", "HOME": home, "TZ": "UTC"}
             res = subprocess.run([prog, "%20261222", "-f" + path, "-cy"], env=env,
@@ -48,15 +49,18 @@ def sample(source, programs):
             check(res.returncode == 0 and res.stderr == b"",
                   "sample file with %s: status %d, %r" % (prog, res.returncode, res.stderr))
             out = res.stdout.decode("latin-1")
-            for text in SAMPLE_LINES:
+            for text in SAMPLE_LINES[edition]:
                 check(text in out, "sample output of %s lacks %r" % (prog, text))
 
 
 # Texts the year list of 2026 must show (both editions print the text part
 # unchanged, whatever their date format).
-SAMPLE_LINES = ["Ada's birthday (46", "Pay the rent", "Good Friday",
-                "Memorial Day", "Thanksgiving", "Monday of week 1",
-                "A week after St. Patrick's Day"]
+SAMPLE_LINES = {
+    "en": ["Ada's 46'th birthday", "Good Friday", "Memorial Day", "Thanksgiving",
+           "Monday of week 2", "A week after St. Patrick's Day"],
+    "de": ["Adas 46 Geburtstag", "Karfreitag", "Muttertag", "Erntedank",
+           "Montag der 2. Woche", "Eine Woche nach dem Namenstag"],
+}
 
 
 def completion(source):

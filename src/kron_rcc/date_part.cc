@@ -17,13 +17,21 @@ constexpr int MONTH_FIELD_MAX = 3;  // "11", or a name prefix such as "Nov"
 constexpr int DAY_FIELD_MAX = 3;    // "27", or a weekday prefix such as "mon"
 constexpr int REL_FIELD_MAX = 7;    // [+|-]digits[www]
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-char to_lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
-char to_upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
-bool ends_field(char c) { return c == '\0' || is_blank_char(c); }
+char to_lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
+char to_upper(char c) {
+  return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+}
+bool ends_field(char c) {
+  return c == '\0' || is_blank_char(c);
+}
 
 bool all_digits(const char* field) {
   for (; *field != '\0'; ++field)
@@ -66,8 +74,7 @@ void parse_relative(const char* text, date_part& r, const fault_sink& sink) {
 
   if (len > 0) {
     const char last = field[len - 1];
-    if ((!is_digit(last) && !is_letter(last)) ||
-        !ends_field(text[r.part_len]))
+    if ((!is_digit(last) && !is_letter(last)) || !ends_field(text[r.part_len]))
       sink.fail(ERR_NO_WHITESPACE, 0);
   }
 
@@ -126,9 +133,8 @@ void parse_relative(const char* text, date_part& r, const fault_sink& sink) {
     if (r.year == 0) {
       r.rel_offset = n;
       r.day = r.month = 0;
-    } else if (resolve_day_week(n, r.rel_weekday, r.rel_offset, r.day,
-                                r.month, r.year,
-                                mode == 'D' ? DW_DAY : DW_WEEK)) {
+    } else if (resolve_day_week(n, r.rel_weekday, r.rel_offset, r.day, r.month,
+                                r.year, mode == 'D' ? DW_DAY : DW_WEEK)) {
       r.rel_mode = 0;
     } else {
       r.year = -1;

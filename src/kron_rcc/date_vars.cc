@@ -24,7 +24,9 @@ constexpr int WARN_UNDEFINED = 113;
 bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-int index_of(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' : c - 'a'; }
+int index_of(char c) {
+  return (c >= 'A' && c <= 'Z') ? c - 'A' : c - 'a';
+}
 
 int& month_field(date_var& v, int scope) {
   return scope == DVAR_GLOBAL ? v.global_month : v.local_month;
@@ -53,8 +55,8 @@ bool assign_value(const char* text, const char* origin, int line_number,
   if (scope == DVAR_GLOBAL && (r.rel_mode != 0 || r.day_is_weekday))
     return false;
   if (r.month < 1 || r.month > 12) return false;
-  const int length = r.month == 2 ? 28 + (is_leap_year ? 1 : 0)
-                                  : month_days[r.month];
+  const int length =
+      r.month == 2 ? 28 + (is_leap_year ? 1 : 0) : month_days[r.month];
   int d = r.day;
   if (r.day_is_weekday) {
     if (year < YEAR_FIRST) {
@@ -127,8 +129,8 @@ bool assign_step(const char* text, const char* origin, int line_number,
 
 }  // namespace
 
-bool assign_date_variable(const char* text, const char* origin,
-                          int line_number, int scope) {
+bool assign_date_variable(const char* text, const char* origin, int line_number,
+                          int scope) {
   if (!is_letter(text[0]) || text[0] == 'e' || text[0] == 'E') return false;
   switch (text[1]) {
     case '=': {
@@ -221,9 +223,9 @@ void rc_warning(int code, char letter, const char* origin, int line_number,
     return s;
   };
   emit("");
-  emit(format(code == WARN_INVALID_VALUE ? RCC_WARN_INVALID
-                                         : RCC_WARN_UNDEFINED,
-              letter, origin));
+  emit(
+      format(code == WARN_INVALID_VALUE ? RCC_WARN_INVALID : RCC_WARN_UNDEFINED,
+             letter, origin));
   if (line_number == 0)
     emit(format(RCC_WARN_ARG_IGNORED, text));
   else

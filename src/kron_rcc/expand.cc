@@ -28,8 +28,12 @@ struct entry_date {
   const char* line_text;
 };
 
-char to_lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+char to_lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int month_length(int m, int y) {
   return m == 2 ? february_days(y) : month_days[m];
@@ -66,8 +70,7 @@ const char* expand_time(const char* p, std::string& out) {
 // %d %w %m %y: the entry's distance from the actual date, which is taken
 // afresh (a sheet or list may have moved act_day for a while).
 void expand_distance(char kind, const entry_date& e, std::string& out) {
-  const int saved_day = act_day, saved_month = act_month,
-            saved_year = act_year;
+  const int saved_day = act_day, saved_month = act_month, saved_year = act_year;
   set_actual_date();
   const int ad = act_day, am = act_month, ay = act_year;
   act_day = saved_day;
@@ -102,9 +105,9 @@ const char* expand_date_offset(const char* p, const entry_date& e,
   const long long n = std::strtoll(number.c_str(), nullptr, 10);
   printed = false;
   const long long last = date_to_day_number(31, 12, YEAR_LAST);
-  const long long target =
-      (n > last || n < -last) ? 0
-                              : date_to_day_number(e.day, e.month, e.year) + n;
+  const long long target = (n > last || n < -last)
+                               ? 0
+                               : date_to_day_number(e.day, e.month, e.year) + n;
   if (errno == 0 && target >= 1 && target <= last) {
     int d = 0, m = 0, y = 0;
     day_number_to_date(static_cast<int>(target), d, m, y);
@@ -128,9 +131,8 @@ bool later_in_year(int m2, int d2, int m1, int d1) {
 
 // %b %s %e %y followed by a date argument. Returns the position after the
 // argument; `cancelled` is set when %s or %e drops the entry.
-const char* expand_date_argument(char kind, const char* p,
-                                 const entry_date& e, std::string& out,
-                                 bool& cancelled) {
+const char* expand_date_argument(char kind, const char* p, const entry_date& e,
+                                 std::string& out, bool& cancelled) {
   date_part a;
   parse_date_part(p, a, e.origin, e.line_number, e.line_text, true);
   int year_len = 0;
@@ -155,8 +157,8 @@ const char* expand_date_argument(char kind, const char* p,
         ay = -1;
     } else if (a.rel_mode == 'D' || a.rel_mode == 'W') {
       int offset = 0;
-      if (!resolve_day_week(a.rel_offset, a.rel_weekday, offset, a.day,
-                            a.month, ay, a.rel_mode == 'D' ? DW_DAY : DW_WEEK))
+      if (!resolve_day_week(a.rel_offset, a.rel_weekday, offset, a.day, a.month,
+                            ay, a.rel_mode == 'D' ? DW_DAY : DW_WEEK))
         ay = -1;
     } else {
       ay = -1;
@@ -182,13 +184,11 @@ const char* expand_date_argument(char kind, const char* p,
   if (a.nth != 0)
     resolve_nth_weekday(a.day, a.month, ay, a.nth, a.day_is_weekday);
   if (ay < YEAR_FIRST || ay > YEAR_LAST) return after;
-  if (a.nth == 0 &&
-      (fiscal_month > 1 ||
-       (e.next_year_mark != 0 && (rc_tomorrow_flag || rc_week_flag))))
+  if (a.nth == 0 && (fiscal_month > 1 || (e.next_year_mark != 0 &&
+                                          (rc_tomorrow_flag || rc_week_flag))))
     ay += e.next_year_mark;
 
-  const int distance =
-      days_between(a.day, a.month, ay, e.day, e.month, e.year);
+  const int distance = days_between(a.day, a.month, ay, e.day, e.month, e.year);
   const bool later = later_in_year(a.month, a.day, e.month, e.day);
   switch (kind) {
     case 's':
@@ -235,8 +235,8 @@ bool expand_text_part(const char* text, char* out, int max_len, int day,
                       int line_number, const char* line_text) {
   if (max_len < 0) max_len = 0;
   if (max_len > MAX_TEXT) max_len = MAX_TEXT;
-  const entry_date e{day,           month,  entry_year, next_year_mark,
-                     &fields,       origin, line_number, line_text};
+  const entry_date e{day,     month,  entry_year,  next_year_mark,
+                     &fields, origin, line_number, line_text};
   std::string result;
   const char* p = text;
   while (is_blank_char(*p)) ++p;

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "edition/edition.h"
 #include "kron_rcc.h"
@@ -513,15 +512,33 @@ bool in_three_months(int m) {
   return (m - fiscal_month + 12) % 12 < 3;
 }
 
-void store_entry(const std::string& entry, int& count) {
+// Copies `len` bytes of `text` into the buffer of `size` bytes at `out`
+// (cut to fit) and returns the position after them.
+char* put(char* out, const char* end, const char* text, std::size_t len) {
+  const std::size_t room = static_cast<std::size_t>(end - out);
+  if (len > room) len = room;
+  std::memcpy(out, text, len);
+  return out + len;
+}
+
+// `value` with exactly `width` digits, zero-padded (the value is known to
+// fit: years 1..9999, months and days).
+char* put_digits(char* out, int value, int width) {
+  for (int i = width - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return out + width;
+}
+
+void store_entry(const char* entry, std::size_t len, int& count) {
   if (rc_elems == nullptr) {
     if (rc_elems_max <= 0) rc_elems_max = RC_ELEMS_MAX;
     rc_elems = static_cast<char**>(my_malloc(
         static_cast<std::size_t>(rc_elems_max) * sizeof(char*), ERR_NO_MEMORY,
         "kron_rcc", __LINE__, "rc_elems", rc_elems_max));
   }
-  if (count != 0 && std::strcmp(rc_elems[count - 1], entry.c_str()) == 0)
-    return;
+  if (count != 0 && std::strcmp(rc_elems[count - 1], entry) == 0) return;
   if (count >= rc_elems_max) {
     if (!((Uint)rc_elems_max + RC_ELEMS_MAX <= testval))
       fail_assertion("(Uint)rc_elems_max+RC_ELEMS_MAX<=testval", __LINE__);
@@ -531,10 +548,9 @@ void store_entry(const std::string& entry, int& count) {
                    ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", new_max));
     rc_elems_max = new_max;
   }
-  char* copy =
-      static_cast<char*>(my_malloc(entry.size() + 1, ERR_NO_MEMORY, "kron_rcc",
-                                   __LINE__, "rc_elems", count));
-  std::memcpy(copy, entry.c_str(), entry.size() + 1);
+  char* copy = static_cast<char*>(my_malloc(len + 1, ERR_NO_MEMORY, "kron_rcc",
+                                            __LINE__, "rc_elems", count));
+  std::memcpy(copy, entry, len + 1);
   rc_elems[count++] = copy;
 }
 
@@ -543,33 +559,48 @@ void store_entry(const std::string& entry, int& count) {
 void produce_entry(const char* text, const hit_date& h, const date_part& dp,
                    char* line, const char* line_text, const char* origin,
                    int line_number, int& count) {
-  const int header =
-      rc_show_origin_flag
-          ? len_year_max + 8 + static_cast<int>(std::strlen(origin))
-          : len_year_max + 5;
+  const std::size_t origin_len = rc_show_origin_flag ? std::strlen(origin) : 0;
+  const int header = rc_show_origin_flag
+                         ? len_year_max + 8 + static_cast<int>(origin_len)
+                         : len_year_max + 5;
   int max_len = MAX_TEXT - header;
   if (max_len < 0) max_len = 0;
   char expanded[TEXT_BUF];
-  std::snprintf(expanded, sizeof expanded, "%.*s", max_len, text);
-  const int next_mark = h.year > year ? 1 : 0;
-  if (expand_text_part(expanded, expanded, max_len, h.day, h.month, h.year,
-                       next_mark, dp, origin, line_number, line_text))
-    return;
-  std::snprintf(line, TEXT_BUF, "%s", expanded);
-
-  char head[32];
-  std::snprintf(head, sizeof head, "%0*d%02d%02d ", len_year_max, h.year,
-                h.month, h.day);
-  std::string entry = head;
-  if (rc_show_origin_flag) {
-    entry += '(';
-    entry += origin;
-    entry += ") ";
+  std::size_t expanded_len;
+  if (std::strchr(text, '%') == nullptr) {
+    // Without a %-sequence the expansion is the text itself, cut to fit.
+    expanded_len = strnlen(text, static_cast<std::size_t>(max_len));
+    std::memcpy(expanded, text, expanded_len);
+    expanded[expanded_len] = '\0';
+  } else {
+    const int next_mark = h.year > year ? 1 : 0;
+    if (expand_text_part(text, expanded, max_len, h.day, h.month, h.year,
+                         next_mark, dp, origin, line_number, line_text))
+      return;
+    expanded_len = strnlen(expanded, static_cast<std::size_t>(max_len));
+    expanded[expanded_len] = '\0';
   }
-  entry += expanded;
+  std::memcpy(line, expanded, expanded_len + 1);
+
+  // "yyyymmdd text", or "yyyymmdd (origin) text"; the year has len_year_max
+  // digits.
+  char entry[2 * TEXT_BUF + 32];
+  const char* const end = entry + sizeof entry - 1;
+  char* out = entry;
+  out = put_digits(out, h.year, len_year_max);
+  out = put_digits(out, h.month, 2);
+  out = put_digits(out, h.day, 2);
+  *out++ = ' ';
+  if (rc_show_origin_flag) {
+    *out++ = '(';
+    out = put(out, end, origin, origin_len);
+    out = put(out, end, ") ", 2);
+  }
+  out = put(out, end, expanded, expanded_len);
+  *out = '\0';
   if (rc_week_number_flag && week_of_year(h.day, h.month, h.year) == 0)
     week_pad = 2;
-  store_entry(entry, count);
+  store_entry(entry, static_cast<std::size_t>(out - entry), count);
 }
 
 // The date of the second entry; false when it cannot be resolved.
@@ -613,7 +644,11 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
   // The line buffer receives the expanded text; keep the line for messages
   // and the text part for a second expansion.
   char line_text[TEXT_BUF];
-  std::snprintf(line_text, sizeof line_text, "%s", line);
+  const std::size_t line_len = strnlen(line, MAX_TEXT);
+  std::memcpy(line_text, line, line_len);
+  line_text[line_len] = '\0';
+  // The N'th weekday forms read the period's start.
+  rc_period_start = period_start;
 
   date_part dp{};
   const char* rest =

@@ -16,8 +16,12 @@ namespace {
 
 constexpr int EASTER_YEAR_FIRST = 464;  // the Easter arithmetic begins here
 
-int year_length(int y) { return year_day(31, 12, y); }
-int full_year_length(int y) { return 337 + february_days(y); }
+int year_length(int y) {
+  return year_day(31, 12, y);
+}
+int full_year_length(int y) {
+  return 337 + february_days(y);
+}
 
 // Reduced day of the year `yday` of year `y` into day and month; false when
 // it lies outside the year.
@@ -76,8 +80,8 @@ bool resolve_relative(int n, int weekday, int& day, int& month, int year,
   return true;
 }
 
-bool resolve_day_week(int n, int weekday, int& offset_out, int& day,
-                      int& month, int& year, int kind) {
+bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
+                      int& year, int kind) {
   int special = 0;
   int week_number = 0;
   int offset = n;

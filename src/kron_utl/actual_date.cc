@@ -134,6 +134,7 @@ bool complete(candidate& c) {
   if (c.y < 0) return false;
   if (c.y == 0) c.y = act_year;
   if (c.m == 0) c.m = act_month;
+  if (c.m < 1 || c.m > 12) return false;
   const int length = c.m == 2 ? february_days(c.y) : month_days[c.m];
   if (c.nth != 0) {
     if (c.d < 1 || c.d > 7) return false;

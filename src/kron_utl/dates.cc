@@ -55,7 +55,7 @@ int date_to_day_number(int day, int month, int year) {
 // The year is found from an estimate corrected by the exact day numbers of
 // New Year, the month likewise; only the reform month needs the gap added.
 void day_number_to_date(int number, int& day, int& month, int& year) {
-  int y = number / 366 + 1;  // never above the true year
+  int y = static_cast<int>(4LL * number / 1461) + 1;  // off by a year at most
   if (y < YEAR_FIRST) y = YEAR_FIRST;
   if (y > YEAR_LAST) y = YEAR_LAST;
   while (y > YEAR_FIRST && date_to_day_number(1, 1, y) > number) --y;

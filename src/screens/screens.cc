@@ -241,6 +241,7 @@ void print_whole_long_help(FILE* stream) {
 }  // namespace
 
 void print_help_banner(FILE* stream) {
+  line_buf[0] = '\0';
   add_heading(program());
   add(banner_title, name_padding(), "");
   add_heading(VERSION_NUMBER);
@@ -281,6 +282,7 @@ void print_short_help(FILE* stream) {
 }
 
 void print_long_help(FILE* stream, int option_id) {
+  line_buf[0] = '\0';
   if (option_id == 0)
     print_whole_long_help(stream);
   else
@@ -298,6 +300,7 @@ void print_info_box(FILE* stream) {
 }
 
 void print_version_header(FILE* stream, const char* banner) {
+  line_buf[0] = '\0';
   out(stream, banner);
   out(stream, "");
   out(stream, version_notice);

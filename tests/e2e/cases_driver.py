@@ -28,13 +28,13 @@ def tail(ed, name="kron"):
     return USAGE[ed] % name + "\n" + HINT[ed] % (name, name) + "\n"
 
 
-def both(name, args, messages, **kw):
+def both(name, args, messages, with_tail=True, **kw):
     """One case per edition; messages maps 'en'/'de' to the expected stderr
-    before the usage line (or to a callable of the edition)."""
+    before the usage line and the hint (left out when with_tail is false)."""
     cases = []
     for ed in ("en", "de"):
         case = dict(name=name + "_" + ed, ed=ed, args=args, **kw)
-        case["stderr"] = messages[ed] + tail(ed)
+        case["stderr"] = messages[ed] + (tail(ed) if with_tail else "")
         case.setdefault("status", 126)
         case.setdefault("stdout", "")
         cases.append(case)
@@ -164,7 +164,7 @@ CASES = [
 
     # --- the command line and its normalisation ---------------------------------
     dict(name="separated_arguments_are_joined",
-         args=["-R", "v.rsp", "-b", "3", "-H", "no", "-s", "-xyz", "%19951224",
+         args=["-R", "v.rsp", "-b", "3", "-H", "no", "-f", "-xyz", "%19951224",
                "-", "%", "/-", "--", "12", "1995"],
          stdout=None, status=1,
          check=vector("v.rsp", "-b3", "-Hno", "-f-xyz", "%19951224", "12", "1995")),
@@ -224,7 +224,7 @@ CASES = [
                  "Year must be in range (464...9999)\n",
            "de": "\nkron: Abbruch, unzul\x84ssiges Jahr f\x81r Ostertagsberechnung\n"
                  "Jahr mu\xe1 im Bereich (464...9999) sein\n"},
-          status=125, stdout=None),
+          status=125, stdout=None, with_tail=False),
     dict(name="write_error_on_standard_output", args=["-u", "%19951224"],
          stdout=None, check=full_device_check),
     dict(name="broken_pipe_ends_quietly", args=["-u", "%19951224"],
@@ -252,6 +252,6 @@ for args, wanted in (
         (["-n", "-i-"], True), (["-n", "-i"], True), (["-n", "-b2"], True),
         (["-n", "1995"], True), (["-n", "12", "1995"], True), (["-n", "dec"], True),
         (["-n", "-u"], False), ([], True)):
-    CASES.append(dict(name="sheet_" + ("_".join(args) or "plain").replace("-", ""),
+    CASES.append(dict(name="sheet_" + re.sub(r"\W", "_", " ".join(args) or "plain"),
                       ed="en", args=["%19951224"] + args, stdout=None,
                       status=1 if "-c" in args else 0, check=sheet_check(wanted)))

@@ -7,7 +7,13 @@ marking characters 0x11/0x10 and legal holidays by 0xAE/0xAF.
 
 Most sheets show 15 December 1995 (a Friday) as the actual day, with the
 legal holidays of 1995 marked: two adjacent marked days share the mark that
-stands between them.
+stands between them. In the names, "standard" is the edition's standard
+layout (English weekdays as columns, German weekdays as rows) and "special"
+the other one, chosen with -i. Cases whose outputs agree share one text,
+so -i- is seen to give the standard layout again, -sMon to equal -s1, and
+a year list of one year twice to repeat that year's sheet with its marks.
+The week and day periods come without a resource file: their list is
+empty, so they end with status 1.
 """
 
 

@@ -2,4 +2,5 @@
 
 CASES = [
     dict(name="runs", args=["%20261222", "-u"], stdout=None),
+    dict(name="runs_on_the_clock", args=[], stdout=None),
 ]

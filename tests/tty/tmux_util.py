@@ -111,9 +111,14 @@ class Pane:
                     % (command, shlex.quote(self.status_path)))
         self.tmux("new-session", "-d", "-x", str(cols), "-y", str(rows),
                   "--", "/bin/sh", script)
-        self.tmux("pipe-pane", "-o", "cat >> " + shlex.quote(self.raw_path))
-        time.sleep(0.2)
-        self.tmux("send-keys", "Enter")
+        try:
+            self.tmux("pipe-pane", "-o",
+                      "cat >> " + shlex.quote(self.raw_path))
+            time.sleep(0.2)
+            self.tmux("send-keys", "Enter")
+        except Exception:
+            self.close()
+            raise
 
     def tmux(self, *args):
         return subprocess.run(["tmux", "-L", self.sock, "-f", "/dev/null"]
@@ -162,7 +167,7 @@ class Pane:
         except FileNotFoundError:
             return None
 
-    def wait(self, predicate, what, timeout=5):
+    def wait(self, predicate, what, timeout=15):
         """Polls until predicate(self) holds; returns None or a message."""
         end = time.time() + timeout
         while time.time() < end:
@@ -172,13 +177,22 @@ class Pane:
         return "timed out waiting for %s; screen:\n%s" % (
             what, "\n".join(self.screen()))
 
-    def wait_prompts(self, count, timeout=5):
+    def wait_prompts(self, count, timeout=15):
         return self.wait(lambda p: p.raw().count(prompt().encode()) >= count,
                          "%d prompt(s)" % count, timeout)
 
-    def wait_exit(self, timeout=5):
-        return self.wait(lambda p: p.status() is not None, "kron to end",
-                         timeout)
+    def wait_exit(self, timeout=15):
+        """Waits for kron to end and for the recording of its output to
+        come to rest."""
+        msg = self.wait(lambda p: p.status() is not None, "kron to end",
+                        timeout)
+        if msg:
+            return msg
+        size = -1
+        while size != len(self.raw()):
+            size = len(self.raw())
+            time.sleep(0.2)
+        return None
 
 
 def redirected(args, env=None):

@@ -13,7 +13,10 @@ TEST(Completion, OffersEveryLongOption) {
   ASSERT_TRUE(in) << "share/kron.bash not found";
   std::stringstream script;
   script << in.rdbuf();
-  std::istringstream words(script.str());
+  std::string text = script.str();
+  for (char& c : text)
+    if (c == '"') c = ' ';
+  std::istringstream words(text);
   std::string word, all = " ";
   while (words >> word) all += word + " ";
   for (const LONG_OPTION_ROW* row = long_option_table; row->name; ++row) {

@@ -68,6 +68,13 @@ int weekday(const date& t) {
 bool exists(const date& t) {
   return from_jdn(jdn(t)) == t;
 }
+bool exists_outside_reform(const date& t) {
+  static const int length[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = is_gregorian(1, 3, t.y)
+                        ? (t.y % 4 == 0 && t.y % 100 != 0) || t.y % 400 == 0
+                        : t.y % 4 == 0;
+  return t.d <= length[t.m - 1] + (t.m == 2 && leap ? 1 : 0);
+}
 
 // Easter Sunday: the Julian computus up to 1582, the Gregorian one after,
 // as a date of the year's own calendar.
@@ -89,10 +96,14 @@ date easter(int y) {
 
 // The n'th `wd` of a month among its real days; day 0 when there is none.
 date nth_weekday(int n, int wd, int m, int y) {
+  const bool reform = y == REFORM_YEAR && m == REFORM_MONTH;
+  const int first = weekday(date{1, m, y});
   int found = 0;
   for (int d = 1; d <= 31; ++d) {
     const date t{d, m, y};
-    if (exists(t) && weekday(t) == wd && ++found == n) return t;
+    const bool real = reform ? exists(t) : exists_outside_reform(t);
+    const int wd_t = reform ? weekday(t) : (first + d - 2) % 7 + 1;
+    if (real && wd_t == wd && ++found == n) return t;
   }
   return {0, m, y};
 }

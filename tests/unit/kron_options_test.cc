@@ -2,6 +2,7 @@
 // settings, and the completion of the settings after evaluation.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,17 @@ class Options : public ::testing::Test {
     act_day = 15;
     act_month = 12;
     act_year = 1995;  // a Friday
+  }
+  // The text settings are the run's to keep; a test gives them back.
+  void TearDown() override {
+    for (char** text : {&rsp_filename, &email_adr, &hl_seq}) {
+      std::free(*text);
+      *text = nullptr;
+    }
+  }
+  void reset() {
+    TearDown();
+    SetUp();
   }
   // Evaluates `args` as the vector of a run (element 0 unused).
   void eval(const std::vector<std::string>& args) {
@@ -77,7 +89,7 @@ TEST_F(Options, LetterArguments) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.args[0]);
-    SetUp();
+    reset();
     eval(c.args);
     EXPECT_TRUE(c.check());
   }
@@ -141,7 +153,7 @@ TEST_F(Options, BlockLayoutAndDayFieldWidth) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << c.columns << c.julian << c.both << " b" << c.blocks);
-    SetUp();
+    reset();
     weekday_columns_flag = c.columns;
     cal_julian_flag = c.julian;
     cal_both_dates_flag = c.both;
@@ -161,7 +173,7 @@ TEST_F(Options, ThreeMonthLayout) {
       {true, false, true, 0, 3, 1, 8},
   };
   for (const auto& c : cases) {
-    SetUp();
+    reset();
     is_3month_mode2 = true;
     weekday_columns_flag = c.columns;
     cal_julian_flag = c.julian;
@@ -180,20 +192,20 @@ TEST_F(Options, MonthYearAndStartingDayCompletion) {
   EXPECT_EQ(year_list[0], 1995);
   EXPECT_EQ(start_day, DEFAULT_START_DAY);
 
-  SetUp();
+  reset();
   month = 5;
   year = 10000;
   post_process_settings();
   EXPECT_EQ(month, 12);
   EXPECT_EQ(year, 1995);
 
-  SetUp();
+  reset();
   year = 10000;
   post_process_settings();
   EXPECT_EQ(month, 0);
   EXPECT_EQ(year, 1995);
 
-  SetUp();
+  reset();
   month = 3;
   blocks_flag = true;
   out_rows = 2;
@@ -202,7 +214,7 @@ TEST_F(Options, MonthYearAndStartingDayCompletion) {
   EXPECT_EQ(year, 1995);
   EXPECT_EQ(month_list[0], 0);
 
-  SetUp();
+  reset();
   start_day = -1;
   post_process_settings();
   EXPECT_EQ(start_day, 5);  // 15 December 1995 is a Friday

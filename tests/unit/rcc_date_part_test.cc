@@ -17,8 +17,7 @@ namespace {
 std::string describe(const date_part& r) {
   char buf[128];
   std::snprintf(buf, sizeof buf, "y=%d m=%d d=%d%s n=%d len=%d", r.year,
-                r.month, r.day, r.day_is_weekday ? "w" : "", r.nth,
-                r.part_len);
+                r.month, r.day, r.day_is_weekday ? "w" : "", r.nth, r.part_len);
   std::string s = buf;
   if (r.rel_mode != 0) {
     std::snprintf(buf, sizeof buf, " rel=%c%+dw%d", r.rel_mode, r.rel_offset,
@@ -144,33 +143,33 @@ TEST_F(DatePart, FaultsEndTheRunWithTheirMessage) {
     int code;
     const char* value;  // shown in parentheses, or none
   } cases[] = {
-      {"00000mon2", 122, "(00)"},    // month field "0mo"
-      {"00001mon", 122, "(01)"},     // month number followed by a letter
+      {"00000mon2", 122, "(00)"},  // month field "0mo"
+      {"00001mon", 122, "(01)"},   // month number followed by a letter
       {"00001327", 122, "(13)"},
-      {"0000Xyz1", 122, "(00)"},     // no such month
+      {"0000Xyz1", 122, "(00)"},  // no such month
       {"0000-1", 122, "(00)"},
       {"0000112x", 121, "(02)"},
-      {"00001127x", 116, nullptr},   // a letter right after the day
-      {"000011xy", 121, "(00)"},     // no such weekday
+      {"00001127x", 116, nullptr},  // a letter right after the day
+      {"000011xy", 121, "(00)"},    // no such weekday
       {"000011mon6", 117, "(6)"},
       {"000011mon8", 117, "(8)"},
       {"00001127text", 116, nullptr},
       {"000000mon2x", 116, nullptr},
       {"000000m23", 116, nullptr},
-      {"0000@e+", 116, nullptr},     // a lone sign
+      {"0000@e+", 116, nullptr},  // a lone sign
       {"0000@e+1000000", 116, nullptr},
-      {"0000@ee", 123, nullptr},     // three-character @ field
+      {"0000@ee", 123, nullptr},  // three-character @ field
       {"0000*x5", 123, nullptr},
       {"0000*dd5", 123, nullptr},
       {"0000@1", 123, nullptr},
       {"0000@", 123, nullptr},
-      {"0000@e+2xyz", 123, nullptr}, // not a weekday name
+      {"0000@e+2xyz", 123, nullptr},  // not a weekday name
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const std::string pattern = escaped(c.value == nullptr ? "" : c.value) +
-                                ".*`rc\\.txt'\n" + line_word + " 7: " +
-                                escaped(c.text) + "\n";
+                                ".*`rc\\.txt'\n" + line_word +
+                                " 7: " + escaped(c.text) + "\n";
     EXPECT_EXIT(parse(c.text), ::testing::ExitedWithCode(c.code), pattern);
   }
 }

@@ -51,9 +51,9 @@ TEST_F(DateVars, CommandLineDefinitions) {
   EXPECT_EQ(date_vars[0].local_month, 0);
 
   const char* malformed[] = {
-      "e=0101", "E=0101", "1=0101", "a",     "a=",     "a0101",  "a=0229",
-      "a=1131", "a=11",   "a=0027", "a=b,",  "a=@e+1", "a=*d10", "a=11mon2",
-      "a+",     "a+x",    "a-+",    "a*=1",
+      "e=0101", "E=0101",   "1=0101", "a",      "a=",   "a0101",
+      "a=0229", "a=1131",   "a=11",   "a=0027", "a=b,", "a=@e+1",
+      "a=*d10", "a=11mon2", "a+",     "a+x",    "a-+",  "a*=1",
   };
   for (const char* text : malformed) {
     SCOPED_TRACE(text);
@@ -73,12 +73,8 @@ TEST_F(DateVars, ResourceFileValuesAreResolvedForTheProcessedYear) {
     const char* text;
     const char* value;
   } cases[] = {
-      {"a=@e+49", "6/4"},
-      {"a=11mon4", "11/27"},
-      {"a=11mon9", "11/27"},
-      {"a=11mon1", "11/6"},
-      {"a=*d60", "3/1"},
-      {"a=*w2mon", "1/9"},
+      {"a=@e+49", "6/4"},   {"a=11mon4", "11/27"}, {"a=11mon9", "11/27"},
+      {"a=11mon1", "11/6"}, {"a=*d60", "3/1"},     {"a=*w2mon", "1/9"},
       {"a=0199", "1/31"},
   };
   for (const auto& c : cases) {
@@ -136,11 +132,11 @@ TEST_F(DateVars, StepOperations) {
       {"a=1127", "a--", "11/26"},
       {"a=1127", "a+=10", "12/7"},
       {"a=1127", "a-=330", "1/1"},
-      {"a=1127", "a-=331", "11/27"},   // day 0 of the year
+      {"a=1127", "a-=331", "11/27"},  // day 0 of the year
       {"a=0301", "a--", "2/28"},
-      {"a=1127", "a+=5xyz", "12/2"},   // only three digits are read
-      {"a=0101", "a+=1000", "4/11"},   // reads 100
-      {"a=1231", "a++", "12/31"},      // warning 112
+      {"a=1127", "a+=5xyz", "12/2"},  // only three digits are read
+      {"a=0101", "a+=1000", "4/11"},  // reads 100
+      {"a=1231", "a++", "12/31"},     // warning 112
       {"a=0101", "a--", "1/1"},
       {"a=0103", "a-=5", "1/3"},
       {"a=0601", "a+=400", "6/1"},
@@ -209,9 +205,11 @@ TEST_F(DateVars, WarningsOnlyUnderDebug) {
       EDITION_GERMAN
           ? "\nDatumvariable `a' undefiniert in Datei `rc'.\n"
             "Zeile 3 ignoriert: a++\n"
-            "\nDatumwert ung\x81" "ltig (Variable `b') in Datei `rc'.\n"
+            "\nDatumwert ung\x81"
+            "ltig (Variable `b') in Datei `rc'.\n"
             "Zeile 3 ignoriert: b++\n"
-            "\nDatumwert ung\x81" "ltig (Variable `c') in Datei `Intern'.\n"
+            "\nDatumwert ung\x81"
+            "ltig (Variable `c') in Datei `Intern'.\n"
             "Argument `c=e' in Kommandozeile ignoriert\n"
           : "\nDate variable `a' undefined in file `rc'.\n"
             "Line 3 ignored a++\n"

@@ -53,17 +53,17 @@ TEST_F(Relative, TableOfForms) {
     int n, weekday;
     int day, month;  // 0, 0: not resolved
   } cases[] = {
-      {1995, EASTER, 0, 0, 16, 4},     // @e
-      {1995, EASTER, -2, 0, 14, 4},    // @e-2
-      {1995, EASTER, 39, 0, 25, 5},    // @e+39
-      {1995, EASTER, 49, 0, 4, 6},     // @e+49
-      {1995, EASTER, 1, SUN, 23, 4},   // @e+1sun: never the base itself
+      {1995, EASTER, 0, 0, 16, 4},    // @e
+      {1995, EASTER, -2, 0, 14, 4},   // @e-2
+      {1995, EASTER, 39, 0, 25, 5},   // @e+39
+      {1995, EASTER, 49, 0, 4, 6},    // @e+49
+      {1995, EASTER, 1, SUN, 23, 4},  // @e+1sun: never the base itself
       {1995, EASTER, -1, SUN, 9, 4},
       {1995, EASTER, 1, MON, 17, 4},
       {1995, EASTER, -1, MON, 10, 4},
-      {1995, EASTER, 0, MON, 0, 0},    // N 0 with a weekday
+      {1995, EASTER, 0, MON, 0, 0},  // N 0 with a weekday
       {1995, EASTER, 300, 0, 0, 0},
-      {463, EASTER, 0, 0, 0, 0},       // before the Easter arithmetic
+      {463, EASTER, 0, 0, 0, 0},  // before the Easter arithmetic
       {464, EASTER, 0, 0, 12, 4},
       {1995, VAR_A, 1, THU, 30, 11},
       {1995, VAR_A, -1, THU, 23, 11},
@@ -77,7 +77,7 @@ TEST_F(Relative, TableOfForms) {
       {1995, DAY, 0, 0, 0, 0},
       {1996, DAY, 366, 0, 31, 12},
       {1996, DAY, 999, 0, 31, 12},
-      {1995, DAY, 1, SUN, 1, 1},       // 1 January counts
+      {1995, DAY, 1, SUN, 1, 1},  // 1 January counts
       {1995, DAY, 1, MON, 2, 1},
       {1995, DAY, 53, SUN, 31, 12},
       {1995, DAY, 53, MON, 0, 0},
@@ -87,15 +87,15 @@ TEST_F(Relative, TableOfForms) {
       {1996, DAY, 53, TUE, 31, 12},
       {1996, DAY, 53, FRI, 0, 0},
       {1997, WEEK, 1, 0, 1, 1},
-      {1997, WEEK, 1, MON, 0, 0},      // Monday 30 December 1996
+      {1997, WEEK, 1, MON, 0, 0},  // Monday 30 December 1996
       {1997, WEEK, 1, THU, 2, 1},
       {1997, WEEK, 0, THU, 2, 1},
       {1997, WEEK, 53, 0, 29, 12},
       {1997, WEEK, 99, THU, 0, 0},
       {1997, WEEK, 2, MON, 6, 1},
       {2000, WEEK, 0, SUN, 2, 1},
-      {2000, WEEK, 0, MON, 0, 0},      // Monday 27 December 1999
-      {2000, WEEK, 0, 0, 1, 1},        // its Monday lies in 1999
+      {2000, WEEK, 0, MON, 0, 0},  // Monday 27 December 1999
+      {2000, WEEK, 0, 0, 1, 1},    // its Monday lies in 1999
       {2000, WEEK, 1, 0, 3, 1},
       {2000, WEEK, 53, SUN, 0, 0},
       {2000, WEEK, 99, SUN, 31, 12},
@@ -103,8 +103,8 @@ TEST_F(Relative, TableOfForms) {
       {2004, WEEK, 53, SUN, 0, 0},
       {1995, WEEK, 0, SUN, 1, 1},
       {1995, WEEK, 0, SAT, 0, 0},
-      {2005, WEEK, 53, 0, 0, 0},       // 2005 has no week 53
-      {2007, WEEK, 1, MON, 1, 1},      // week 1 begins on 1 January
+      {2005, WEEK, 53, 0, 0, 0},   // 2005 has no week 53
+      {2007, WEEK, 1, MON, 1, 1},  // week 1 begins on 1 January
       {2007, WEEK, 0, MON, 1, 1},
       {2007, WEEK, 1, SUN, 7, 1},
       {2007, WEEK, 1, 0, 1, 1},
@@ -134,16 +134,13 @@ TEST_F(Relative, NthWeekdayOfAMonth) {
     int month, year, nth, weekday;
     int day, year_out;  // year_out -1: the month has no such weekday
   } cases[] = {
-      {1, 1995, 5, MON, 30, 1995},
-      {2, 1995, 5, MON, 0, -1},
-      {11, 1995, 5, MON, 0, -1},
-      {11, 1995, 9, MON, 27, 1995},
-      {11, 1995, 1, WED, 1, 1995},
-      {2, 1996, 9, THU, 29, 1996},
+      {1, 1995, 5, MON, 30, 1995}, {2, 1995, 5, MON, 0, -1},
+      {11, 1995, 5, MON, 0, -1},   {11, 1995, 9, MON, 27, 1995},
+      {11, 1995, 1, WED, 1, 1995}, {2, 1996, 9, THU, 29, 1996},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.month << "/" << c.year << " nth "
-                                      << c.nth);
+    SCOPED_TRACE(::testing::Message()
+                 << c.month << "/" << c.year << " nth " << c.nth);
     int day = c.weekday, month = c.month, y = c.year, nth = c.nth;
     bool is_weekday = true;
     resolve_nth_weekday(day, month, y, nth, is_weekday);
@@ -208,14 +205,12 @@ TEST_F(Relative, NthWeekdayInAWeekFromThePreviousYear) {
 TEST_F(Relative, AcrossTheReformGap) {
   const int before = REFORM_FIRST_DAY - 1;
   int day = before, month = REFORM_MONTH;
-  ASSERT_TRUE(
-      resolve_relative(1, 0, day, month, REFORM_YEAR, REL_BASE_DATE));
+  ASSERT_TRUE(resolve_relative(1, 0, day, month, REFORM_YEAR, REL_BASE_DATE));
   EXPECT_EQ(day, REFORM_LAST_DAY + 1);
   EXPECT_EQ(month, REFORM_MONTH);
   day = REFORM_LAST_DAY + 1;
   month = REFORM_MONTH;
-  ASSERT_TRUE(
-      resolve_relative(-1, 0, day, month, REFORM_YEAR, REL_BASE_DATE));
+  ASSERT_TRUE(resolve_relative(-1, 0, day, month, REFORM_YEAR, REL_BASE_DATE));
   EXPECT_EQ(day, before);
   int offset = 0, y = REFORM_YEAR;
   ASSERT_TRUE(resolve_day_week(999, 0, offset, day, month, y, DW_DAY));

@@ -289,10 +289,10 @@ TEST_F(Sheets, MonthTitleIsCentredOverTheWeek) {
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1],
               std::string(c.blanks, ' ') + month_name(c.month) + " 1995");
-    EXPECT_EQ(lines[2], " " + std::string(weekday_name2(7)) + " " +
-                            weekday_name2(1) + " " + weekday_name2(2) + " " +
-                            weekday_name2(3) + " " + weekday_name2(4) + " " +
-                            weekday_name2(5) + " " + weekday_name2(6));
+    std::string header;
+    for (int wd : {7, 1, 2, 3, 4, 5, 6})
+      header.append(" ").append(weekday_name2(wd));
+    EXPECT_EQ(lines[2], header);
   }
 }
 

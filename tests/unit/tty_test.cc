@@ -82,6 +82,10 @@ class Tty : public ::testing::Test {
     return s;
   }
   std::string output() { return contents(out_); }
+  static std::string without_nuls(std::string s) {
+    std::erase(s, '\0');
+    return s;
+  }
 
   // Screen rows the pager counts for `text` as the first output: with 50
   // usable rows, the prompt follows the (50 - rows)-th line of one column.
@@ -160,8 +164,9 @@ TEST_F(Tty, MailFileTakesStandardOutputButNotStandardError) {
   std::fclose(mail);
 }
 
-// On a terminal the sequences go through tputs, which drops the $<..>
-// padding; marking characters and unconverted sequences are plain text.
+// On a terminal the sequences go through tputs, which turns the $<..> delays
+// into padding (none at all, or NULs when the terminal's speed asks for
+// them); marking characters and unconverted sequences are plain text.
 TEST_F(Tty, TerminalPathSendsSequencesThroughTputs) {
   on_terminal();
   bool p1, p2;
@@ -171,13 +176,13 @@ TEST_F(Tty, TerminalPathSendsSequencesThroughTputs) {
   const std::string s1 = hls1_start.seq, e = hls1_end.seq, s2 = hls2_start.seq;
   print("day " + s1 + "24" + e + " holiday " + s2 + "25" + e + ".");
   print("multi\n" + s2 + "line" + e);
-  EXPECT_EQ(output(),
+  EXPECT_EQ(without_nuls(output()),
             "day \x1b[7m24\x1b[0m holiday \x1b[1m25\x1b[0m.\n"
             "multi\n\x1b[1mline\x1b[0m\n");
 
   highlight_flag = false;  // -H no: nothing is converted
   print(s1 + "x" + e);
-  EXPECT_EQ(output(),
+  EXPECT_EQ(without_nuls(output()),
             "day \x1b[7m24\x1b[0m holiday \x1b[1m25\x1b[0m.\n"
             "multi\n\x1b[1mline\x1b[0m\n" +
                 s1 + "x" + e + "\n");
@@ -191,7 +196,7 @@ TEST_F(Tty, EndSequenceIsLookedForPerPair) {
   parse_hl_seq("<1$<1>:>1$<1>:<2$<1>:>2$<1>", p1, p2);
   ASSERT_TRUE(p1 && p2);
   print("a<2$<1>b>1$<1>c>2$<1>d<1$<1>e>1$<1>");
-  EXPECT_EQ(output(), "a<2b>1$<1>c>2d<1e>1\n");
+  EXPECT_EQ(without_nuls(output()), "a<2b>1$<1>c>2d<1e>1\n");
 }
 
 // --- pager accounting -----------------------------------------------------

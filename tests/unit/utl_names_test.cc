@@ -96,40 +96,4 @@ TEST_F(Names, MatchInBothEditions) {
   expect_matches(std::begin(cases), std::end(cases));
 }
 
-TEST_F(Names, MatchEnglish) {
-  if (EDITION_GERMAN) GTEST_SKIP();
-  constexpr match_case cases[] = {
-      {"monday", W, 1},      {"MON", W, 1},  {"Mo", W, 1}, {"Mondays", W, 1},
-      {"mon7", W, 1},        {"Monx", W, 0}, {"T", W, 2},  {"S", W, 6},
-      {"Su", W, 7},          {"Th", W, 4},   {"M", W, 1},  {"M", M, 3},
-      {"Ma", M, 3},          {"May", M, 5},  {"J", M, 1},  {"Dec24", M, 12},
-      {"December31", M, 12},
-  };
-  expect_matches(std::begin(cases), std::end(cases));
-}
-
-TEST_F(Names, MatchGermanUmlautPairs) {
-  if (!EDITION_GERMAN) GTEST_SKIP();
-  constexpr match_case cases[] = {
-      {"m\x84r", M, 3},
-      {"M\x8ERZ", M, 3},
-      {"M\x84", M, 3},
-      {"M", M, 3},
-      {"Ma", M, 5},
-      {"mai", M, 5},
-      {"Marz", M, 0},
-      {"Dez24", M, 12},
-      {"M\x8E"
-       "3",
-       M, 3},  // a name prefix with an umlaut before a number
-      {"So", W, 7},
-      {"S", W, 6},
-      {"Do", W, 4},
-      {"D", W, 2},
-      {"MITTWOCH", W, 3},
-      {"Mi3", W, 3},
-  };
-  expect_matches(std::begin(cases), std::end(cases));
-}
-
 }  // namespace

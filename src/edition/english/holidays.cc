@@ -1,8 +1,8 @@
 // The holiday rules and list texts of the English edition: Christian
 // holidays and memorial days with those of the United States.
-#include <iterator>
-
 #include "edition/holidays.h"
+
+#include <iterator>
 
 namespace {
 
@@ -10,6 +10,7 @@ constexpr int MON = 1, TUE = 2, THU = 4, FRI = 5, SAT = 6, SUN = 7;
 
 }  // namespace
 
+// clang-format off
 const holiday_rule holiday_rules[] = {
     // name                    mark kind          day month wday delta
     {"New Year's Day",          ' ', HD_FIXED,       1,  1,   0,    0},

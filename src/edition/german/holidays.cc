@@ -1,8 +1,8 @@
 // The holiday rules and list texts of the German edition: Christian
 // holidays and German holidays and memorial days. Texts in code page 850.
-#include <iterator>
-
 #include "edition/holidays.h"
+
+#include <iterator>
 
 namespace {
 
@@ -10,6 +10,7 @@ constexpr int WED = 3, SUN = 7;
 
 }  // namespace
 
+// clang-format off
 const holiday_rule holiday_rules[] = {
     // name                          mark kind         day month wday delta
     {"Neujahr",                       ' ', HD_FIXED,      1,  1,   0,   0},
@@ -50,6 +51,7 @@ const holiday_rule holiday_rules[] = {
     {"Totensonntag",                  '*', HD_WEEKDAY_BWD, 24, 12, SUN, -28},
     {"Volkstrauertag",                '*', HD_WEEKDAY_BWD, 24, 12, SUN, -35},
 };
+// clang-format on
 const int holiday_rule_count = static_cast<int>(std::size(holiday_rules));
 
 const holiday_texts hd_texts = {
@@ -57,7 +59,8 @@ const holiday_texts hd_texts = {
     "",
     "K",
     "Ewige Feiertagsliste",
-    "%sEwige Feiertagsliste hat nun %d Maximaleintr\x84" "ge!%s",
+    "%sEwige Feiertagsliste hat nun %d Maximaleintr\x84"
+    "ge!%s",
     "ist ",
     ", der ",
     true,

@@ -4,7 +4,8 @@
 const char* const RCC_ORIGIN_INTERNAL = "Intern";
 
 const char* const RCC_WARN_INVALID =
-    "Datumwert ung\x81" "ltig (Variable `%c') in Datei `%s'.";
+    "Datumwert ung\x81"
+    "ltig (Variable `%c') in Datei `%s'.";
 const char* const RCC_WARN_UNDEFINED =
     "Datumvariable `%c' undefiniert in Datei `%s'.";
 const char* const RCC_WARN_ARG_IGNORED =

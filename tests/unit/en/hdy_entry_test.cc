@@ -34,7 +34,7 @@ class HolidayEntryEn : public ::testing::Test {
 
 TEST_F(HolidayEntryEn, FixedPartSortsByDate) {
   EXPECT_EQ(holiday_entry("Good Friday", ' ', 14, 4, 1995).substr(0, 42),
-            "19950414 Good Friday                     ");
+            "19950414 Good Friday" + std::string(17 + 5, ' '));
   EXPECT_EQ(holiday_entry("Feast of Corpus Christi and more", '#', 15, 6, 1995)
                 .substr(0, 42),
             "19950615 Feast of Corpus Christi and   #  ");
