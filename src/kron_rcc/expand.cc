@@ -140,16 +140,29 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
   const int k = a.part_len - year_len;  // characters after the year field
   const char* after = p + a.part_len;
 
+  // An argument without a year is counted in the frame of the entry: the
+  // processed year, moved with the entry into the year after (or before)
+  // it when a week or tomorrow period crosses New Year, or into the second
+  // calendar year of a fiscal year. Its relative forms are resolved in that
+  // year. A year the argument names itself is never moved.
   int ay = a.year;
-  if (ay == 0)
-    ay = (fiscal_month > 1 && e.fields != nullptr && e.fields->year > 0)
-             ? e.fields->year
-             : year;
+  if (ay == 0) {
+    if (fiscal_month > 1 && e.fields != nullptr && e.fields->year > 0) {
+      ay = e.fields->year;
+    } else {
+      ay = year;
+      const int previous_year_mark =
+          e.year < year + e.next_year_mark ? 1 : 0;
+      const bool short_period = rc_tomorrow_flag || rc_week_flag;
+      if (a.nth == 0 && (fiscal_month > 1 || short_period))
+        ay += e.next_year_mark;
+      if (a.nth == 0 && short_period) ay -= previous_year_mark;
+    }
+  }
   if (ay > 0 && a.rel_mode != 0) {
     if (a.rel_mode == 'e') {
-      const int easter_year = ay + (fiscal_month > 1 ? e.next_year_mark : 0);
-      if (!resolve_relative(a.rel_offset, a.rel_weekday, a.day, a.month,
-                            easter_year, REL_BASE_EASTER))
+      if (!resolve_relative(a.rel_offset, a.rel_weekday, a.day, a.month, ay,
+                            REL_BASE_EASTER))
         ay = -1;
     } else if (a.rel_mode >= 'a' && a.rel_mode <= 'z') {
       if (!resolve_relative(a.rel_offset, a.rel_weekday, a.day, a.month, ay,
@@ -184,9 +197,6 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
   if (a.nth != 0)
     resolve_nth_weekday(a.day, a.month, ay, a.nth, a.day_is_weekday);
   if (ay < YEAR_FIRST || ay > YEAR_LAST) return after;
-  if (a.nth == 0 && (fiscal_month > 1 || (e.next_year_mark != 0 &&
-                                          (rc_tomorrow_flag || rc_week_flag))))
-    ay += e.next_year_mark;
 
   const int distance = days_between(a.day, a.month, ay, e.day, e.month, e.year);
   const bool later = later_in_year(a.month, a.day, e.month, e.day);

@@ -170,8 +170,26 @@ TEST_F(Expand, VariablesInDateArguments) {
 TEST_F(Expand, NextYearEntryInAWeekPeriod) {
   rc_week_flag = true;
   EXPECT_EQ(expand("a %e00000105 b", 1015, 2, 1, 1996, 1), "a b");
+  // Easter of 1996 (7 April), not that of 1995.
+  EXPECT_EQ(expand("a %y0000@e b", 1015, 2, 1, 1996, 1), "a 1 b");
+  EXPECT_EQ(expand("a %e0000@e-96 b", 1015, 2, 1, 1996, 1), "a b");
+  EXPECT_EQ(expand("a %e0000@e-97 b", 1015, 2, 1, 1996, 1), CANCELLED);
+  // A year the argument names is not moved: the age is that of 1996.
+  EXPECT_EQ(expand("Ann %b1960 x", 1015, 2, 1, 1996, 1),
+            EDITION_GERMAN ? "Ann 36 x" : "Ann 36'th x");
   rc_week_flag = false;
   EXPECT_EQ(expand("a %e00000105 b", 1015, 2, 1, 1996, 1), CANCELLED);
+}
+
+// An entry of 30 December 1995 in a week that began in 1995, seen from
+// 1996: an argument without a year is counted in 1995.
+TEST_F(Expand, PreviousYearEntryInAWeekPeriod) {
+  year = 1996;
+  rc_week_flag = true;
+  EXPECT_EQ(expand("a %s00001201 b", 1015, 30, 12, 1995, 0), "a b");
+  EXPECT_EQ(expand("a %e00001229 b", 1015, 30, 12, 1995, 0), CANCELLED);
+  EXPECT_EQ(expand("Ann %b1960 x", 1015, 30, 12, 1995, 0),
+            EDITION_GERMAN ? "Ann 35 x" : "Ann 35'th x");
 }
 
 TEST_F(Expand, OutputIsCutAtTheLimit) {

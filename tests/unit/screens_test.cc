@@ -6,17 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "edition/edition.h"
 #include "kron.h"
 #include "settings.h"
 
 namespace {
 
-std::string captured(void (*print)(FILE*, int), int id) {
+template <typename Print>
+std::string captured(Print print) {
   FILE* stream = std::tmpfile();
   if (stream == nullptr) return "";
-  print(stream, id);
+  print(stream);
   std::fflush(stream);
   std::rewind(stream);
   std::string text;
@@ -43,7 +46,8 @@ TEST_F(Screens, EveryLongOptionHasItsOwnHelp) {
        ++row) {
     ++rows;
     SCOPED_TRACE(row->name);
-    const std::string text = captured(print_long_help, row->id);
+    const std::string text =
+        captured([&](FILE* f) { print_long_help(f, row->id); });
     if (row->id == LONGOPT_HIDDEN) {
       EXPECT_EQ(text, "");
       continue;
@@ -56,14 +60,70 @@ TEST_F(Screens, EveryLongOptionHasItsOwnHelp) {
 }
 
 TEST_F(Screens, WholeScreenShowsEveryOption) {
-  const std::string text = captured(print_long_help, 0);
+  const std::string text = captured([](FILE* f) { print_long_help(f, 0); });
   for (const LONG_OPTION_ROW* row = long_option_table; row->name != nullptr;
        ++row) {
     if (row->id == LONGOPT_HIDDEN) continue;
     SCOPED_TRACE(row->name);
     EXPECT_NE(text.find("--" + std::string(row->name)), std::string::npos);
   }
-  EXPECT_EQ(captured(print_long_help, 9999), "");  // an id without a section
+  EXPECT_EQ(captured([](FILE* f) { print_long_help(f, 9999); }),
+            "");  // an id without a section
+}
+
+std::string first_line(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+// The colon and the title line up for names of up to six characters.
+TEST_F(Screens, BannerPadsShortNames) {
+  constexpr struct {
+    const char* name;
+    const char* start;
+  } cases[] = {
+      {"k", "k:      "},
+      {"kron", "kron:   "},
+      {"kronxx", "kronxx: "},
+      {"kronxyz1", "kronxyz1: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string program = c.name;
+    prgr_name = program.data();
+    len_prgr_name = static_cast<int>(program.size());
+    const std::string banner =
+        first_line(captured([](FILE* f) { print_help_banner(f); }));
+    EXPECT_EQ(banner.substr(0, std::strlen(c.start) + 1),
+              std::string(c.start) + (EDITION_GERMAN ? "D" : "T"));
+  }
+}
+
+TEST_F(Screens, HeadingsUsePairTwoOnlyOnAHighlightingTerminal) {
+  const hls_slot start = {"<", 1}, end = {">", 1};
+  hls2_start = start;
+  hls2_end = end;
+  constexpr struct {
+    int tty;
+    bool highlight, emu;
+    bool marked;
+  } cases[] = {
+      {1, true, false, true},
+      {0, true, false, false},
+      {1, false, false, false},
+      {1, true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tty * 100 + c.highlight * 10 + c.emu);
+    is_tty = c.tty;
+    highlight_flag = c.highlight;
+    emu_hls = c.emu;
+    const std::string banner =
+        first_line(captured([](FILE* f) { print_help_banner(f); }));
+    EXPECT_EQ(banner.rfind(c.marked ? "<kron>:" : "kron:", 0), 0u) << banner;
+    EXPECT_EQ(banner.find("(<0.39>)") != std::string::npos, c.marked) << banner;
+  }
+  is_tty = 0;
+  emu_hls = false;
 }
 
 }  // namespace
