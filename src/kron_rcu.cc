@@ -13,10 +13,12 @@
 #include "kron_rcu.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "edition/edition.h"
 #include "edition/rcu.h"
@@ -249,14 +251,49 @@ void read_resource_files(const warning_period& p) {
 // --- completion and sorting
 // -------------------------------------------------------
 
+// Sorting compares whole entry texts byte by byte. The entries lie all
+// over the heap, so each is read once into a key that orders like its
+// first bytes: the date (digits, packed as a number) and the first four
+// bytes of the text after the blank; only equal keys compare the texts.
+struct sort_item {
+  std::uint64_t key;
+  char* entry;
+};
+
+std::uint64_t sort_key(const char* e) {
+  std::uint64_t date = 0;
+  for (int i = 0; i < 8; ++i)
+    date = date * 10 + static_cast<unsigned>(e[i] - '0');
+  std::uint64_t text = 0;
+  int i = 9;  // e[8] is the blank after the date
+  for (; i < 13 && e[i] != '\0'; ++i)
+    text = text << 8 | static_cast<unsigned char>(e[i]);
+  text <<= 8 * (13 - i);
+  return date << 32 | text;
+}
+
+bool item_less(const sort_item& a, const sort_item& b) {
+  if (a.key != b.key) return a.key < b.key;
+  return std::strcmp(a.entry + 8, b.entry + 8) < 0;
+}
+
 bool entry_less(const char* a, const char* b) {
   return std::strcmp(a, b) < 0;
 }
 
 void sort_ascending() {
   if (rc_elems_count < 2) return;
-  if (!std::is_sorted(rc_elems, rc_elems + rc_elems_count, entry_less))
+  if (std::is_sorted(rc_elems, rc_elems + rc_elems_count, entry_less)) return;
+  if (len_year_max != 4) {
     std::sort(rc_elems, rc_elems + rc_elems_count, entry_less);
+    return;
+  }
+  std::vector<sort_item> items(static_cast<std::size_t>(rc_elems_count));
+  for (int i = 0; i < rc_elems_count; ++i)
+    items[static_cast<std::size_t>(i)] = {sort_key(rc_elems[i]), rc_elems[i]};
+  std::sort(items.begin(), items.end(), item_less);
+  for (int i = 0; i < rc_elems_count; ++i)
+    rc_elems[i] = items[static_cast<std::size_t>(i)].entry;
 }
 
 // Gives every day of the period without an entry an empty one.

@@ -3,4 +3,6 @@
 
 #include "kron.h"
 
-int main(int argc, char* argv[]) { std::exit(kron_main(argc, argv)); }
+int main(int argc, char* argv[]) {
+  std::exit(kron_main(argc, argv));
+}

@@ -151,8 +151,7 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
       ay = e.fields->year;
     } else {
       ay = year;
-      const int previous_year_mark =
-          e.year < year + e.next_year_mark ? 1 : 0;
+      const int previous_year_mark = e.year < year + e.next_year_mark ? 1 : 0;
       const bool short_period = rc_tomorrow_flag || rc_week_flag;
       if (a.nth == 0 && (fiscal_month > 1 || short_period))
         ay += e.next_year_mark;

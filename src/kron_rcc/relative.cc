@@ -202,7 +202,7 @@ void resolve_nth_weekday(int& day, int& month_, int& year_, int& nth,
   bool year_moved = false;
   if (month_ == 0) {
     month_ = month;
-    if (short_period && year > YEAR_FIRST - 1) {
+    if (short_period && year >= YEAR_FIRST) {
       if ((nth == 4 || nth == 5 || nth == 9) && ps <= 0 && year > YEAR_FIRST)
         alt_month = month_of(ps + year_length(year - 1), year - 1);
       else if (nth == 1) {

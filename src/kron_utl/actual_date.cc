@@ -1,6 +1,5 @@
 // kron_utl: the actual date, the date everything is computed from: the
 // system's local date, or the one the %DATE argument names.
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>

@@ -164,6 +164,22 @@ CASES = [
             b"\nDatumvariable `q' undefiniert in Datei `kronrc'.\nZeile 1 ignoriert: 0000@q q\nAbbruch!\n")
         else 'stderr: %r' % err,
     ),
+    dict(
+        name='abort_level_on_the_command_line_en',
+        ed='en',
+        args=['--debug=abort', '-v', 'a++', '%19950101', '-cy'],
+        stdout='',
+        stderr="\nDate variable `a' undefined in file `Internal'.\nArgument `a++' of command line ignored\nAbort!\n",
+        status=113,
+    ),
+    dict(
+        name='abort_level_on_the_command_line_de',
+        ed='de',
+        args=['--debug=abort', '-v', 'a++', '%19950101', '-cy'],
+        stdout='',
+        stderr="\nDatumvariable `a' undefiniert in Datei `Intern'.\nArgument `a++' in Kommandozeile ignoriert\nAbbruch!\n",
+        status=113,
+    ),
     # Scopes: a local value ends with its file, an include's changes end
     # with the include, a global value reaches every file.
     dict(

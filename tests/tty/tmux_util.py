@@ -20,6 +20,13 @@ import time
 
 _counter = [0]
 
+# The sanitizer settings of the test run reach kron, as in run.py.
+SANITIZER_ENV = {}
+if os.environ.get("KRON_E2E_ASAN_OPTIONS"):
+    SANITIZER_ENV["ASAN_OPTIONS"] = os.environ["KRON_E2E_ASAN_OPTIONS"]
+if os.environ.get("UBSAN_OPTIONS"):
+    SANITIZER_ENV["UBSAN_OPTIONS"] = os.environ["UBSAN_OPTIONS"]
+
 
 def _option(name):
     argv = sys.argv
@@ -94,6 +101,7 @@ class Pane:
         home = os.path.join(scratch, "home")
         cwd = os.path.join(scratch, "work")
         full_env = {"PATH": "/usr/bin:/bin", "HOME": home, "TZ": "UTC"}
+        full_env.update(SANITIZER_ENV)
         full_env.update(env or {})
         words = ["env", "-i"] + ["%s=%s" % kv for kv in full_env.items()]
         words += [kron_path()] + list(args)
@@ -198,6 +206,7 @@ class Pane:
 def redirected(args, env=None):
     """Output of kron with output to a pipe: the reference text."""
     full_env = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "HOME": "/nonexistent"}
+    full_env.update(SANITIZER_ENV)
     full_env.update(env or {})
     proc = subprocess.run([kron_path()] + list(args), env=full_env,
                           capture_output=True, timeout=10)

@@ -2,6 +2,7 @@
 // and the error numbers of the rejected forms.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,14 @@ int run_elements(const std::vector<std::string>& elements,
 
 class FixedOptions : public ::testing::Test {
  protected:
+  // init_settings() forgets the text settings; free those a case set.
+  void TearDown() override {
+    std::free(rc_filename);
+    std::free(rc_grp_sep);
+    rc_filename = rc_grp_sep = nullptr;
+  }
   void SetUp() override {
+    TearDown();
     init_settings();
     len_year_max = 4;
     act_day = 15;

@@ -1,6 +1,6 @@
-// The extended help knows every long option: each one but hidden has a
-// section or entry that shows its own long name, and the whole screen shows
-// them all.
+// The help screens: every long option but hidden has a section or entry that
+// shows its own long name, the whole screen shows them all, the banner lines
+// up short names, and headings are highlighted only on a terminal.
 #include "screens.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "edition/edition.h"
 #include "kron.h"
+#include "kron_tty.h"
 #include "settings.h"
 
 namespace {
@@ -99,9 +100,10 @@ TEST_F(Screens, BannerPadsShortNames) {
 }
 
 TEST_F(Screens, HeadingsUsePairTwoOnlyOnAHighlightingTerminal) {
-  const hls_slot start = {"<", 1}, end = {">", 1};
-  hls2_start = start;
-  hls2_end = end;
+  const hls_slot saved_start = hls2_start, saved_end = hls2_end;
+  const bool saved_emu = emu_hls;
+  hls2_start = {"<", 1};
+  hls2_end = {">", 1};
   constexpr struct {
     int tty;
     bool highlight, emu;
@@ -122,8 +124,9 @@ TEST_F(Screens, HeadingsUsePairTwoOnlyOnAHighlightingTerminal) {
     EXPECT_EQ(banner.rfind(c.marked ? "<kron>:" : "kron:", 0), 0u) << banner;
     EXPECT_EQ(banner.find("(<0.39>)") != std::string::npos, c.marked) << banner;
   }
-  is_tty = 0;
-  emu_hls = false;
+  hls2_start = saved_start;
+  hls2_end = saved_end;
+  emu_hls = saved_emu;
 }
 
 }  // namespace

@@ -173,6 +173,21 @@ TEST_F(Dates, MondayOfAWeek) {
   }
 }
 
+// Week 1 of the English reform year is numbered 1 although it begins on
+// Monday 30 December 1751; its Mondays must still be Mondays.
+TEST_F(Dates, MondaysOfTheReformYearWithWeekOneInDecember) {
+  if (EDITION_GERMAN) {
+    EXPECT_EQ(week_monday(1, 1752), 3);  // an ordinary Gregorian year here
+    EXPECT_EQ(week_monday(2, 1752), 10);
+  } else {
+    EXPECT_EQ(week_of_year(1, 1, 1752), 1);
+    EXPECT_EQ(week_monday(1, 1752), -1);
+    EXPECT_EQ(week_monday(2, 1752), 6);
+    // Behind the gap the full-length counting holds: Monday 18 September.
+    EXPECT_EQ(week_monday(week_of_year(18, 9, 1752), 1752), 262);
+  }
+}
+
 // Every Monday of the year, by week_monday, must be a Monday and carry the
 // week number it was asked for (weeks 2..51 exist in every year).
 TEST_F(Dates, MondaysOfOrdinaryWeeksAreMondaysOfThatWeek) {
