@@ -252,9 +252,11 @@ void read_resource_files(const warning_period& p) {
 // -------------------------------------------------------
 
 // Sorting compares whole entry texts byte by byte. The entries lie all
-// over the heap, so each is read once into a key that orders like its
-// first bytes: the date (digits, packed as a number) and the first four
-// bytes of the text after the blank; only equal keys compare the texts.
+// over the heap, so each is read once, in the order of allocation, into a
+// key that orders like its first bytes: the date (digits, packed as a
+// number) and the first four bytes of the text after the blank. The keys
+// are sorted alone; then each run of equal keys, a few entries that fit in
+// the cache, is sorted by its texts.
 struct sort_item {
   std::uint64_t key;
   char* entry;
@@ -272,9 +274,13 @@ std::uint64_t sort_key(const char* e) {
   return date << 32 | text;
 }
 
-bool item_less(const sort_item& a, const sort_item& b) {
-  if (a.key != b.key) return a.key < b.key;
-  return std::strcmp(a.entry + 8, b.entry + 8) < 0;
+// Entries are visited in sorted order, which is random in memory; asking
+// for the next ones early hides the wait for them.
+constexpr std::size_t PREFETCH_AHEAD = 16;  // entries requested in advance
+constexpr std::size_t RUN_PREFETCH = 256;   // the same, beyond a run's end
+
+void prefetch(const char* p) {
+  __builtin_prefetch(p);
 }
 
 bool entry_less(const char* a, const char* b) {
@@ -288,12 +294,24 @@ void sort_ascending() {
     std::sort(rc_elems, rc_elems + rc_elems_count, entry_less);
     return;
   }
-  std::vector<sort_item> items(static_cast<std::size_t>(rc_elems_count));
-  for (int i = 0; i < rc_elems_count; ++i)
-    items[static_cast<std::size_t>(i)] = {sort_key(rc_elems[i]), rc_elems[i]};
-  std::sort(items.begin(), items.end(), item_less);
-  for (int i = 0; i < rc_elems_count; ++i)
-    rc_elems[i] = items[static_cast<std::size_t>(i)].entry;
+  const std::size_t n = static_cast<std::size_t>(rc_elems_count);
+  std::vector<sort_item> items(n);
+  for (std::size_t i = 0; i < n; ++i)
+    items[i] = {sort_key(rc_elems[i]), rc_elems[i]};
+  std::sort(
+      items.begin(), items.end(),
+      [](const sort_item& a, const sort_item& b) { return a.key < b.key; });
+  for (std::size_t i = 0; i < n; ++i) rc_elems[i] = items[i].entry;
+  std::size_t ahead = 0;
+  for (std::size_t i = 0; i < n;) {
+    std::size_t j = i + 1;
+    while (j < n && items[j].key == items[i].key) ++j;
+    for (const std::size_t until = std::min(n, j + RUN_PREFETCH); ahead < until;
+         ++ahead)
+      prefetch(items[ahead].entry);
+    if (j - i > 1) std::sort(rc_elems + i, rc_elems + j, entry_less);
+    i = j;
+  }
 }
 
 // Gives every day of the period without an entry an empty one.
@@ -542,34 +560,47 @@ void print_entries(const today_date& today) {
   const int width = digits_of(rc_elems_count);
   const std::size_t date_len = static_cast<std::size_t>(len_year_max) + 4;
   int number = 0;
-  const char* previous = nullptr;
-  const char* previous_printed = nullptr;
+  // Each entry is freed as soon as the next one no longer needs it, while
+  // it is still in the cache; free_entries takes the last one.
+  char* previous = nullptr;
+  int previous_index = -1;
   // Entries of one date share their columns: build them once per date.
   line_builder columns;
   int columns_visible = 0;
-  const char* columns_of = nullptr;
+  char columns_date[16] = "";
   line_builder line;
   for (int i = 0; i < rc_elems_count; ++i) {
-    const char* e = rc_elems[i];
-    if (previous != nullptr && std::strcmp(e, previous) == 0) continue;
-    previous = e;
-    const bool same_date = previous_printed != nullptr &&
-                           std::strncmp(e, previous_printed, date_len) == 0;
-    if (grouped && previous_printed != nullptr && !same_date) print_line(sep);
+    if (i + static_cast<int>(PREFETCH_AHEAD) < rc_elems_count)
+      prefetch(rc_elems[i + static_cast<int>(PREFETCH_AHEAD)]);
+    char* e = rc_elems[i];
+    if (previous != nullptr && std::strcmp(e, previous) == 0) {
+      std::free(e);
+      rc_elems[i] = nullptr;
+      continue;
+    }
+    const bool same_date =
+        previous != nullptr && std::strncmp(e, previous, date_len) == 0;
+    if (grouped && previous != nullptr && !same_date) print_line(sep);
     const bool repeated = rc_omit_date_flag && same_date;
-    previous_printed = e;
+    if (previous_index >= 0) {
+      std::free(previous);
+      rc_elems[previous_index] = nullptr;
+    }
+    previous = e;
+    previous_index = i;
     ++number;
 
-    if (columns_of == nullptr || std::strncmp(e, columns_of, date_len) != 0) {
+    if (std::strncmp(e, columns_date, date_len) != 0) {
       int y = 0;
-      for (int k = 0; k < len_year_max && e[k] != '\0'; ++k)
+      for (std::size_t k = 0; k < static_cast<std::size_t>(len_year_max); ++k)
         y = y * 10 + (e[k] - '0');
       const char* md = e + len_year_max;
       const int m = (md[0] - '0') * 10 + (md[1] - '0');
       const int d = (md[2] - '0') * 10 + (md[3] - '0');
       columns.len = 0;
       date_columns(d, m, y, today, columns, columns_visible);
-      columns_of = e;
+      std::memcpy(columns_date, e, date_len);
+      columns_date[date_len] = '\0';
     }
 
     line.len = 0;
@@ -582,7 +613,7 @@ void print_entries(const today_date& today) {
       line.blanks(columns_visible);
     else
       line.add(columns.buf, static_cast<std::size_t>(columns.len));
-    const char* text = e + std::min(date_len, std::strlen(e));
+    const char* text = e + strnlen(e, date_len);
     add_entry_text(text, line, prefix_visible + 1);
     print_line(line.buf, line.len);
   }

@@ -124,7 +124,7 @@ bool unescape_field(const std::string& field, std::string& out) {
       if (d < 0) return false;
       value = value * base + d;
     }
-    
+    if ((value & 0xFF) == 0) return false;
     out += static_cast<char>(value);
     i = last;
   }

@@ -23,6 +23,11 @@ void print_year_sheet();
 // a multi-sheet command.
 void print_calendar_sheets();
 
+// After a sheet made for a fixed-date week period: the year of the sheet's
+// first month (the year before the actual one when week 1 begins in
+// December), for the holiday list that follows; 0 otherwise.
+extern int week_sheet_year;
+
 // Cell printers: append grid cell `cell` to line_buf and return the narrow
 // flag for the next cell (true after a marked cell, which took one column
 // more). `narrow` prints the cell one column narrower.

@@ -353,9 +353,13 @@ int run(int argc, char* argv[]) {
     if (is_fiscal_year || (holiday_flag && !cal_flag)) month = 0;
     if (rc_use_flag) fixed_date_list();
     if (holiday_flag) {
+      // The holidays of a week sheet are those of the span the sheet shows.
+      const int list_year = year;
+      if (cal_flag && week_sheet_year != 0) year = week_sheet_year;
       if (!holiday_year_valid()) my_error(ERR_INVALID_EASTER, "", 0, "", 0);
       holiday_table(false, false);
       print_holiday_list();
+      year = list_year;
     }
   }
 

@@ -254,7 +254,7 @@ bool expand_text_part(const char* text, char* out, int max_len, int day,
       result += *p++;
       continue;
     }
-    if (p > text && p[-1] == '\\') {
+    if (p > text && p[-1] == '\\' && !result.empty() && result.back() == '\\') {
       result.back() = '%';
       ++p;
       continue;

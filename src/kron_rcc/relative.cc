@@ -100,7 +100,8 @@ bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
       }
     } else {
       week_number = n;
-      special = week_monday(n, year);
+      // Weeks count from 0; a negative week is none of the year's.
+      special = n < 0 ? WEEK_INVALID : week_monday(n, year);
       if (special == WEEK_INVALID) {
         day = month = 0;
         year = -1;

@@ -99,7 +99,10 @@ void next_month(int& m, int& y, bool descending) {
 
 }  // namespace
 
+int week_sheet_year = 0;
+
 void print_calendar_sheets() {
+  week_sheet_year = 0;
   const int remembered_act_day = act_day;
   if (cal_julian_flag) act_day = year_day(act_day, act_month, act_year);
 
@@ -220,7 +223,11 @@ void print_calendar_sheets() {
   }
 
   if (week_sheet) {
-    // The lists that follow refer to the week's months.
+    // The lists that follow refer to the week's months. The fixed date
+    // list finds the week from the actual year; the holiday list needs the
+    // year of the sheet's first month, which for a week 1 that begins in
+    // December is the year before.
+    week_sheet_year = year;
     is_fiscal_year = true;
     fiscal_month = month;
     year = act_year;

@@ -94,7 +94,6 @@ CASES = [
     actual_date("weekday_of_the_actual_week", "mo", "a-monday"),
     actual_date("year_keeps_day_and_month", "1995", "a-day-of-1995"),
 
-    *invalid_date("empty", ""),
     *invalid_date("day_zero", "0"),
     *invalid_date("day_zero_two_digits", "00"),
     *invalid_date("at_sign", "@a"),

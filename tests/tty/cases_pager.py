@@ -40,8 +40,7 @@ def expect_lines(got, want):
         raise AssertionError("\n".join(lines))
 
 
-def paging(cols, rows, env=None, args=YEAR, usable=None, width=None,
-           visible=None):
+def paging(cols, rows, env=None, args=YEAR, usable=None, width=None):
     """Pages through the text: the first two pages with Return (and with an
     answer of other letters), then q. `usable` and `width` are the size the
     pager should use, by default the pane's."""
@@ -49,7 +48,7 @@ def paging(cols, rows, env=None, args=YEAR, usable=None, width=None,
     width = width or cols
 
     def body(scratch):
-        lines = visible or text_lines(["-H", "no"] + args)
+        lines = text_lines(["-H", "no"] + args)
         b = page_breaks(lines, usable, width)
         expect(len(b) >= 2, "text too short for two pages")
         env_all = {"TERM": "xterm"}

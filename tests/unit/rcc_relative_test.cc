@@ -103,7 +103,9 @@ TEST_F(Relative, TableOfForms) {
       {2004, WEEK, 53, SUN, 0, 0},
       {1995, WEEK, 0, SUN, 1, 1},
       {1995, WEEK, 0, SAT, 0, 0},
-      {2005, WEEK, 53, 0, 0, 0},   // 2005 has no week 53
+      {2005, WEEK, 53, 0, 0, 0},  // 2005 has no week 53
+      {2005, WEEK, -1, 0, 0, 0},
+      {2005, WEEK, 60, MON, 0, 0},
       {2007, WEEK, 1, MON, 1, 1},  // week 1 begins on 1 January
       {2007, WEEK, 0, MON, 1, 1},
       {2007, WEEK, 1, SUN, 7, 1},

@@ -207,10 +207,10 @@ TEST_F(Tty, ScreenRowsOfALine) {
     bool am, xn;
     int rows;
   } const cases[] = {
-      {0, true, false, 1},    {79, true, false, 1},  {80, true, false, 2},
-      {81, true, false, 2},   {160, true, false, 3}, {80, true, true, 1},
-      {81, true, true, 2},    {160, true, true, 2},  {161, true, true, 3},
-      {160, false, false, 1}, {160, false, true, 1},
+      {0, true, false, 1},  {0, true, true, 1},     {79, true, false, 1},
+      {80, true, false, 2}, {81, true, false, 2},   {160, true, false, 3},
+      {80, true, true, 1},  {81, true, true, 2},    {160, true, true, 2},
+      {161, true, true, 3}, {160, false, false, 1}, {160, false, true, 1},
   };
   on_terminal();
   for (const auto& c : cases) {

@@ -1,0 +1,107 @@
+"""Helpers of the reliability case tables (tests/e2e/cases_hostile.py and
+its siblings): they run the programs again themselves, with redirections,
+limits and loops that one table row cannot express.
+
+The programs are those given to tests/e2e/run.py (--kron, --faulty,
+--edition), read from its command line.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+
+def _option(name, default=None):
+    argv = sys.argv
+    for i, arg in enumerate(argv):
+        if arg == name and i + 1 < len(argv):
+            return argv[i + 1]
+        if arg.startswith(name + "="):
+            return arg[len(name) + 1:]
+    return default
+
+
+def kron():
+    return _option("--kron", "kron")
+
+
+def faulty():
+    return _option("--faulty") or kron()
+
+
+def edition():
+    return _option("--edition", "en")
+
+
+def under_sanitizer():
+    return bool(os.environ.get("KRON_E2E_ASAN_OPTIONS"))
+
+
+def clean_env(home, extra=None):
+    env = {"PATH": "/usr/bin:/bin", "HOME": home, "TZ": "UTC"}
+    if os.environ.get("KRON_E2E_ASAN_OPTIONS"):
+        env["ASAN_OPTIONS"] = os.environ["KRON_E2E_ASAN_OPTIONS"]
+    if os.environ.get("UBSAN_OPTIONS"):
+        env["UBSAN_OPTIONS"] = os.environ["UBSAN_OPTIONS"]
+    for key, value in (extra or {}).items():
+        if value is None:
+            env.pop(key, None)
+        else:
+            env[key] = value
+    return env
+
+
+def scratch_dirs(scratch):
+    """The runner's scratch HOME and working directory."""
+    return os.path.join(scratch, "home"), os.path.join(scratch, "work")
+
+
+# Statuses a run may end with: success, nothing found, the fatal errors,
+# a usage error, and a write error on standard output.
+WRITE_STATUS = 2
+ALLOWED_STATUSES = {0, 1, WRITE_STATUS} | set(range(109, 127))
+
+SANITIZER_MARK = re.compile(rb"(AddressSanitizer|UndefinedBehaviorSanitizer|"
+                            rb"LeakSanitizer|runtime error:)")
+
+
+def sane_end(out, err, status, scratch=None):
+    """No signal, no sanitizer report, a status kron may end with."""
+    if status < 0:
+        return "killed by signal %d" % -status
+    if status not in ALLOWED_STATUSES:
+        return "exit status %d is none of kron's" % status
+    if SANITIZER_MARK.search(err):
+        return "sanitizer report:\n" + err.decode("latin-1")[:2000]
+    return None
+
+
+MEMORY_EN = (rb"\n[a-z_.]+: Abort, `(kron|kron_fil|kron_hdy|kron_rcc|kron_rcu|"
+             rb"kron_tty|kron_utl)' line (\d+): virtual memory exhausted "
+             rb"\(([A-Za-z_][A-Za-z_0-9 ]*)=(-?\d+)\)\n")
+MEMORY_DE = (rb"\n[a-z_.]+: Abbruch, `(kron|kron_fil|kron_hdy|kron_rcc|kron_rcu|"
+             rb"kron_tty|kron_utl)' Zeile (\d+): Virtueller Speicher "
+             rb"ersch\x94pft \(([A-Za-z_][A-Za-z_0-9 ]*)=(-?\d+)\)\n")
+
+
+def memory_message():
+    return re.compile(MEMORY_DE if edition() == "de" else MEMORY_EN)
+
+
+def run(prog, args, scratch, env=None, stdin=b"", timeout=20, **popen):
+    home, cwd = scratch_dirs(scratch)
+    return subprocess.run([prog] + list(args), cwd=cwd,
+                          env=clean_env(home, env), input=stdin,
+                          capture_output="stdout" not in popen, timeout=timeout,
+                          **popen)
+
+
+def with_dirs(body):
+    """Runs body(scratch) in a fresh scratch tree laid out like the runner's."""
+    with tempfile.TemporaryDirectory(prefix="kron-rel-") as scratch:
+        home, cwd = scratch_dirs(scratch)
+        os.makedirs(home)
+        os.makedirs(cwd)
+        return body(scratch)
