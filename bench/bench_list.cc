@@ -108,12 +108,14 @@ void BM_Today(benchmark::State& state) {
 
 }  // namespace
 
+// peak_KiB is the peak of the whole process so far, so today's list, which
+// keeps few entries, runs first.
+BENCHMARK(BM_Today)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(
+    benchmark::kMillisecond);
 BENCHMARK(BM_YearPeriod)
     ->Arg(10000)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Today)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(
-    benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

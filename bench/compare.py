@@ -135,6 +135,11 @@ def main():
     sizes = [int(s) for s in opts.sizes.split(",") if s]
 
     work = tempfile.mkdtemp(prefix="kron-compare-")
+    # Time a copy, so that a rebuild during the run does not change the
+    # program halfway.
+    shutil.copy2(kron, os.path.join(work, "kron"))
+    shown = kron
+    kron = os.path.join(work, "kron")
     data = opts.data or os.path.join(work, "data")
     needed = [os.path.join(data, "kron-%d.rc" % n) for n in sizes]
     if not all(os.path.exists(p) for p in needed):
@@ -162,7 +167,7 @@ def main():
         rows.append(("year's list %d" % n, [kron, DATE_KRON, "-f" + rc, "-cy"],
                      ["remind", "-n", rem, "1", "Jan", "2026"], n))
 
-    print("kron %s, commit %s" % (kron, commit_of_tree()))
+    print("kron %s, commit %s" % (shown, commit_of_tree()))
     print()
     print("| job | kron ms | peer ms | kron/peer | kron/true | peer/true "
           "| wc -l ms | kron KiB | peer KiB | kron lines out | peer lines out "

@@ -12,6 +12,7 @@
 // begins in the previous year, the end beyond the year's length + 1 when it
 // ends in the next one. Hits outside the processed year carry a previous- or
 // next-year mark; the entry's year is the real year of the hit.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -641,22 +642,15 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
                    int period_start, int period_end, int today_weekday) {
   const int saved_month = month;
   const int saved_year = year;
-  // The line buffer receives the expanded text; keep the line for messages
-  // and the text part for a second expansion.
-  char line_text[TEXT_BUF];
-  const std::size_t line_len = strnlen(line, MAX_TEXT);
-  std::memcpy(line_text, line, line_len);
-  line_text[line_len] = '\0';
   // The N'th weekday forms read the period's start.
   rc_period_start = period_start;
 
   date_part dp{};
-  const char* rest =
-      parse_date_part(line_text, dp, origin, line_number, line_text, true);
+  const char* rest = parse_date_part(line, dp, origin, line_number, line, true);
   if (dp.part_len <= 0)
-    my_error(ERR_INVALID_DATE_FIELD, origin, line_number, line_text, 0);
+    my_error(ERR_INVALID_DATE_FIELD, origin, line_number, line, 0);
   while (is_blank(*rest)) ++rest;
-  const char* text = rest;
+  const std::size_t text_offset = static_cast<std::size_t>(rest - line);
 
   const bool month_open = month == 0;
   if (month_open) month = act_month;
@@ -674,7 +668,7 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
                             (dp.year == 0 && m == 2 && dp.day == 29) ||
                             (dp.month == 0 && dp.day <= 31);
       if (!accepted)
-        my_error(ERR_INVALID_DAY, origin, line_number, line_text, dp.day);
+        my_error(ERR_INVALID_DAY, origin, line_number, line, dp.day);
     }
   }
 
@@ -713,6 +707,13 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
     r.hit = false;
 
   if (r.hit) {
+    // The line buffer receives the expanded text; keep the line for messages
+    // and the text part for a second expansion.
+    char line_text[TEXT_BUF];
+    const std::size_t line_len = strnlen(line, MAX_TEXT);
+    std::memcpy(line_text, line, line_len);
+    line_text[line_len] = '\0';
+    const char* text = line_text + std::min(text_offset, line_len);
     if (r.second == SECOND_NONE) r.second = second;
     produce_entry(text, r.date, dp, line, line_text, origin, line_number,
                   count);

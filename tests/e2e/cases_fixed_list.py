@@ -432,4 +432,43 @@ CASES = [
             'So,   4 Jan 2004:\n'
         ),
     ),
+    dict(
+        # The N'th weekday forms must see the week's own start: a week from
+        # Sunday 27 September 2026 holds the first Thursday of October.
+        name='first_weekday_of_next_month_in_a_week_period',
+        ed='en',
+        args=['%20260930', '-cw'],
+        files={'kronrc': '000000thu1 first Thursday\n000000fri1 first Friday\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Thu, Oct   1'st 2026: first Thursday\n"
+            "Fri, Oct   2'nd 2026: first Friday\n"
+        ),
+    ),
+    dict(
+        # Texts of one date that agree in their first bytes, a high byte,
+        # a text shorter than four bytes and a repeated line further on:
+        # the whole texts decide, byte by byte, and the repeat prints once.
+        name='entries_sort_by_whole_text_in_a_year_list',
+        ed='en',
+        args=['%19950315', '-c-y', '-x'],
+        files={'kronrc': (
+            '00000316 b\n00000315 abce\n00000315 abcd2\n00000315 abcd\n'
+            '00000315 ab\n00000315 abcd1\n00000314 zz\n'
+            '00000315 \xe1 high\n00000315 abcd\n00000315 abcD\n')},
+        stdout=(
+            '\n'
+            "Thu, Mar  16'th 1995: b\n"
+            "Wed, Mar \x1115'th\x101995: \xe1 high\n"
+            "Wed, Mar \x1115'th\x101995: abce\n"
+            "Wed, Mar \x1115'th\x101995: abcd2\n"
+            "Wed, Mar \x1115'th\x101995: abcd1\n"
+            "Wed, Mar \x1115'th\x101995: abcd\n"
+            "Wed, Mar \x1115'th\x101995: abcD\n"
+            "Wed, Mar \x1115'th\x101995: ab\n"
+            "Tue, Mar  14'th 1995: zz\n"
+        ),
+    ),
 ]

@@ -24,11 +24,12 @@ def _option(name, default=None):
 
 
 def kron():
-    return _option("--kron", "kron")
+    return os.path.abspath(_option("--kron", "kron"))
 
 
 def faulty():
-    return _option("--faulty") or kron()
+    f = _option("--faulty")
+    return os.path.abspath(f) if f else kron()
 
 
 def edition():
@@ -90,9 +91,20 @@ def memory_message():
     return re.compile(MEMORY_DE if edition() == "de" else MEMORY_EN)
 
 
+def substitute(value, home, cwd):
+    """The runner's placeholders {HOME} and {CWD} in a str or bytes value."""
+    if isinstance(value, bytes):
+        return value.replace(b"{HOME}", home.encode()).replace(b"{CWD}", cwd.encode())
+    if isinstance(value, str):
+        return value.replace("{HOME}", home).replace("{CWD}", cwd)
+    return value
+
+
 def run(prog, args, scratch, env=None, stdin=b"", timeout=20, **popen):
     home, cwd = scratch_dirs(scratch)
-    return subprocess.run([prog] + list(args), cwd=cwd,
+    args = [substitute(a, home, cwd) for a in args]
+    env = {k: substitute(v, home, cwd) for k, v in (env or {}).items()}
+    return subprocess.run([prog] + args, cwd=cwd,
                           env=clean_env(home, env), input=stdin,
                           capture_output="stdout" not in popen, timeout=timeout,
                           **popen)
@@ -105,3 +117,17 @@ def with_dirs(body):
         os.makedirs(home)
         os.makedirs(cwd)
         return body(scratch)
+
+
+def mail_double(script_body='cat > /dev/null\n'):
+    """A directory (removed at exit) holding an executable `mail` test double
+    that runs `script_body` under /bin/sh; put it first on PATH."""
+    import atexit
+    import shutil
+    directory = tempfile.mkdtemp(prefix="kron-rel-mail-")
+    atexit.register(shutil.rmtree, directory, True)
+    path = os.path.join(directory, "mail")
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\n" + script_body)
+    os.chmod(path, 0o755)
+    return directory
