@@ -52,3 +52,19 @@ for name, args, *status in RUNS:
                   "files": {"rc": RC}, "stdout": None, "stderr": None,
                   "status": status[0] if status else 0,
                   "check": same_everywhere(args)})
+
+# Twenty runs with -m at once, sharing one TMPDIR: twenty distinct bodies,
+# each the run's own output, and no file left.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "reliability"))
+from parallel_mail import parallel_mail  # noqa: E402
+
+
+def mail_under_load(out, err, status, scratch):
+    sanitizer = {k: v for k, v in rel.clean_env("").items()
+                 if k.endswith("SAN_OPTIONS")}
+    return parallel_mail(rel.kron(), 20, sanitizer)
+
+
+CASES.append({"name": "mail_parallel_runs_shared_tmpdir", "args": ["%19951224", "-n"],
+              "stdout": None, "check": mail_under_load, "timeout": 60})

@@ -95,6 +95,18 @@ CASES = [
         ),
     ),
     dict(
+        name='week_across_new_year_finds_first_monday',
+        ed='en',
+        args=['%19951231', '-cw'],
+        files={'kronrc': '000000mon1 first Monday\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Mon, Jan \xae 1'st\xaf1996: first Monday\n"
+        ),
+    ),
+    dict(
         name='week_plain',
         ed='en',
         args=['%19950315', '-cw'],

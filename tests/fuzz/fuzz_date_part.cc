@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         parse_date_part(text.c_str(), record, "fuzz", 1, text.c_str(), report);
     if (rest < text.c_str() || rest > text.c_str() + text.size())
       fuzz_property_failed("position after the date part", text.c_str());
-    if (record.part_len < 0 ||
-        record.part_len > static_cast<int>(text.size()))
+    if (record.part_len < 0 || record.part_len > static_cast<int>(text.size()))
       fuzz_property_failed("characters consumed", text.c_str());
   });
   return 0;

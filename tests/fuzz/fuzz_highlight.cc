@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::string text = fuzz_text(data + 1, size - 1, MAX_TEXT);
   fuzz_guarded([&] {
     init_highlighting(text.c_str());
-    for (const hls_slot* slot : {&hls1_start, &hls1_end, &hls2_start,
-                                 &hls2_end}) {
+    for (const hls_slot* slot :
+         {&hls1_start, &hls1_end, &hls2_start, &hls2_end}) {
       if (slot->seq == nullptr) fuzz_property_failed("slot set", text.c_str());
       std::size_t len = std::strlen(slot->seq);
       if (slot->len < 0 || static_cast<std::size_t>(slot->len) > len)

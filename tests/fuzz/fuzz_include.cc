@@ -13,8 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   fuzz_reset();
-  std::istringstream lines(std::string(reinterpret_cast<const char*>(data),
-                                       size));
+  std::istringstream lines(
+      std::string(reinterpret_cast<const char*>(data), size));
   std::string line;
   int number = 0;
   while (std::getline(lines, line)) {
@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         char name[TEXT_BUF];
         int kind = parse_include_line(line.c_str(), name);
         if (kind == ERR_MALFORMED_INCLUDE) {
-          if (name[0] != '\0') fuzz_property_failed("name of a bad include", line.c_str());
+          if (name[0] != '\0')
+            fuzz_property_failed("name of a bad include", line.c_str());
         } else if (kind != FILE_INCL_USR && kind != FILE_INCL_SYS) {
           fuzz_property_failed("include kind", line.c_str());
         } else if (strnlen(name, TEXT_BUF) > MAX_TEXT) {

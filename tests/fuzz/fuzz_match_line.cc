@@ -42,12 +42,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (size == 0) return 0;
   fuzz_reset();
   switch (data[0] % 6) {
-    case 1: rc_tomorrow_flag = true; break;
-    case 2: rc_week_flag = true; break;
-    case 3: rc_month_flag = true; break;
-    case 4: rc_year_flag = true; break;
-    case 5: rc_have_today_in_list = 1; rc_month_flag = true; break;
-    default: break;
+    case 1:
+      rc_tomorrow_flag = true;
+      break;
+    case 2:
+      rc_week_flag = true;
+      break;
+    case 3:
+      rc_month_flag = true;
+      break;
+    case 4:
+      rc_year_flag = true;
+      break;
+    case 5:
+      rc_have_today_in_list = 1;
+      rc_month_flag = true;
+      break;
+    default:
+      break;
   }
   rc_week_number_flag = (data[0] & 0x40) != 0;
   rc_show_origin_flag = (data[0] & 0x80) != 0;
@@ -61,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     while (std::getline(lines, text)) {
       ++number;
       char line[TEXT_BUF];
-      std::string cut = fuzz_text(
-          reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
-          MAX_TEXT);
+      std::string cut =
+          fuzz_text(reinterpret_cast<const std::uint8_t*>(text.data()),
+                    text.size(), MAX_TEXT);
       std::memcpy(line, cut.c_str(), cut.size() + 1);
       if (std::islower(static_cast<unsigned char>(line[0])) &&
           std::strchr("=+-", line[1]) != nullptr && line[1] != '\0') {

@@ -12,14 +12,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   fuzz_reset();
-  std::istringstream lines(std::string(reinterpret_cast<const char*>(data),
-                                       size));
+  std::istringstream lines(
+      std::string(reinterpret_cast<const char*>(data), size));
   std::vector<std::string> words{"kron"};
   std::string word;
   while (std::getline(lines, word) && words.size() < 256)
-    words.push_back(fuzz_text(reinterpret_cast<const std::uint8_t*>(
-                                  word.data()),
-                              word.size(), MAX_TEXT));
+    words.push_back(
+        fuzz_text(reinterpret_cast<const std::uint8_t*>(word.data()),
+                  word.size(), MAX_TEXT));
   std::vector<char*> vec;
   for (std::string& w : words) vec.push_back(w.data());
   vec.push_back(nullptr);

@@ -21,10 +21,12 @@ TEST(Completion, OffersEveryLongOption) {
   while (words >> word) all += word + " ";
   for (const LONG_OPTION_ROW* row = long_option_table; row->name; ++row) {
     const std::string name = std::string("--") + row->name;
-    if (row->mode != 2)
+    if (row->mode != 2) {
       EXPECT_NE(all.find(" " + name + " "), std::string::npos) << name;
-    if (row->mode != 0)
+    }
+    if (row->mode != 0) {
       EXPECT_NE(all.find(" " + name + "= "), std::string::npos) << name;
+    }
     for (const char* const* w = row->words; *w; ++w)
       EXPECT_NE(script.str().find(*w), std::string::npos) << name << " " << *w;
   }

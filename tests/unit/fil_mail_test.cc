@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,7 +31,7 @@ class MailSetup : public ::testing::Test {
   void TearDown() override {
     if (mail_file != nullptr) std::fclose(mail_file);
     mail_file = nullptr;
-    std::system(("rm -rf '" + dir_ + "'").c_str());
+    std::filesystem::remove_all(dir_);
     if (old_tmpdir_.empty())
       unsetenv("TMPDIR");
     else

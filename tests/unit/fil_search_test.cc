@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -47,8 +48,7 @@ class FileSearch : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_EQ(chdir(old_cwd_.c_str()), 0);
-    std::string rm = "rm -rf '" + root_ + "'";
-    std::system(rm.c_str());
+    std::filesystem::remove_all(root_);
     for (std::size_t i = 0; i < saved_.size(); ++i) {
       if (saved_[i])
         setenv(search_vars[i], saved_[i]->c_str(), 1);

@@ -321,4 +321,24 @@ TEST_F(MatchLine, LongTextIsCutToTheLine) {
   EXPECT_EQ(std::strlen(rc_elems[0]), static_cast<std::size_t>(MAX_TEXT));
 }
 
+// Texts without a %-sequence skip the expansion; they must come out as the
+// expansion would make them.
+TEST_F(MatchLine, TextsWithAndWithoutSequences) {
+  today(15, 3, 1995);
+  constexpr struct {
+    const char* line;
+    const char* entry;
+  } cases[] = {
+      {"0   blanks before the text", "19950315 blanks before the text"},
+      {"0 back\\slash stays", "19950315 back\\slash stays"},
+      {"0 100\\% sure", "19950315 100% sure"},
+      {"0 %x stays", "19950315 %x stays"},
+      {"0", "19950315 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(run({c.line}), (list{c.entry}));
+  }
+}
+
 }  // namespace

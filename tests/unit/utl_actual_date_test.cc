@@ -18,7 +18,7 @@ class ActualDate : public ::testing::Test {
 
   // Sets %DATE to `text` and returns the result of set_actual_date.
   bool with(const char* text) {
-    buffer = text;
+    buffer = std::string(text);
     pct_date = buffer.data();
     return set_actual_date();
   }
