@@ -195,3 +195,28 @@ CASES = [search_case(i) for i in range(len(PLACES))] + [
          files={"kronrc": "#include \"nosuch.rc\"\n00001224 still read\n"},
          stdout=None, check=lists("still read")),
 ]
+
+# The fatal faults of reading in the German edition's words (CP850):
+# name, extra arguments, files, message after the prefix, status.
+GERMAN_FAULTS = [
+    ("read_error_de", ["-f/proc/self/mem"], {},
+     "Lesefehler in Datei `/proc/self/mem' unbehandelter interner Fehler (109)",
+     109),
+    ("invalid_line_start_de", [],
+     {"kronrc": "00001224 fine\n\\\n\n  *d10 bad\n"},
+     "unzul\x84ssiger Datumeintrag in Resourcen-Datei `kronrc'\n"
+     "Zeile 4: *d10 bad", 123),
+    ("include_malformed_de", [],
+     {"kronrc": "00001224 fine\n#include inc.rc\n", "inc.rc": "00001224 x\n"},
+     "mi\xe1gebildetes #include in Resourcen-Datei `kronrc'\n"
+     "Zeile 2: #include inc.rc", 120),
+    ("include_nested_de", [],
+     {"kronrc": "#include \"inc.rc\"\n",
+      "inc.rc": "; inner\n#include <other.rc>\n"},
+     "unzul\x84ssiges Sub-#include in Resourcen-Datei `inc.rc'\n"
+     "Zeile 2: #include <other.rc>", 119),
+]
+CASES += [dict(name=name, ed="de", args=[DATE, "-c"] + extra, files=files,
+               stdout="", stderr="\nkron: Abbruch, " + message + "\n",
+               status=status)
+          for name, extra, files, message, status in GERMAN_FAULTS]

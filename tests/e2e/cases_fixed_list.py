@@ -483,4 +483,99 @@ CASES = [
             "Tue, Mar  14'th 1995: zz\n"
         ),
     ),
+    dict(
+        name='month_period_lists_named_days_only',
+        ed='en',
+        args=['%19950315', '-cm'],
+        files={'kronrc': '00000000 every day\n000000mon every Monday\n00000031 day 31\n00000015 day 15\n00000310 March 10\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Fri, Mar  10'th 1995: March 10\n"
+            "Wed, Mar \x1115'th\x101995: day 15\n"
+            "Fri, Mar  31'st 1995: day 31\n"
+        ),
+    ),
+    dict(
+        name='month_period_in_a_month_without_a_31st',
+        ed='de',
+        args=['%19950415', '-cm'],
+        files={'kronrc': '00000000 every day\n000000mon every Monday\n00000031 day 31\n00000015 day 15\n00000310 March 10\n'},
+        stdout=(
+            '\n'
+            'Terminliste:\n'
+            '\n'
+            "Sa, \x1115\x10Apr 1995: day 15\n"
+        ),
+    ),
+    dict(
+        name='relative_forms_in_a_year_period',
+        ed='en',
+        args=['%19950315', '-v', 'a=1127', '-cy'],
+        files={'kronrc': '0000@a+1thu Thursday after a\n0000*d60 day 60\n0000*w1 week 1\n0000*d99mon last Monday\n000011thu4 fourth Thursday\n0000*w53 no week 53 in 1995\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Mon, Jan   2'nd 1995: week 1\n"
+            "Wed, Mar   1'st 1995: day 60\n"
+            "Thu, Nov  23'rd 1995: fourth Thursday\n"
+            "Thu, Nov  30'th 1995: Thursday after a\n"
+            "Mon, Dec \xae25'th\xaf1995: last Monday\n"
+        ),
+    ),
+    # From March 1995 to February 1996 day 60 is 1 March 1995 and again
+    # 29 February 1996.
+    dict(
+        name='year_span_from_march_lists_day_60_twice',
+        ed='en',
+        args=['%19950315', '-c', '-u', '3:1995'],
+        files={'kronrc': '0000*d60 day 60\n0000@e Easter\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Wed, Mar   1'st 1995: day 60\n"
+            "Sun, Apr \xae16'th\xaf1995: Easter\n"
+            "Thu, Feb  29'th 1996: day 60\n"
+        ),
+    ),
+    # 2100 entries outgrow the table twice; z numbers them four digits wide.
+    dict(
+        name='many_entries_grow_the_table_and_widen_the_numbers',
+        ed='en',
+        args=['%19950315', '-cz'],
+        files={'kronrc': ''.join('00000315 entry %04d\n' % i for i in range(2100))},
+        stdout=('\nFixed date list:\n\n' + ''.join(
+            "%04d)  Wed, Mar \x1115'th\x101995: entry %04d\n" % (i + 1, i)
+            for i in range(2100))),
+    ),
 ]
+
+# A year from April 1996 runs to March 1997: Easter falls in it twice, and
+# the forms that fall before April are taken from 1997.
+SPAN_RC = ('0000@e Easter\n0000*d60 day 60\n0000@a+1 after a\n'
+           '00000310 March 10\n0000*w1 week 1\n')
+for ed, title, lines in (
+        ('en', 'Fixed date list', (
+            "Sun, Apr \xae 7'th\xaf1996: Easter",
+            "Wed, Jan \xae 1'st\xaf1997: week 1",
+            "Sat, Mar   1'st 1997: day 60",
+            "Mon, Mar  10'th 1997: March 10",
+            "Tue, Mar  11'th 1997: after a",
+            "Sun, Mar \xae30'th\xaf1997: Easter")),
+        ('de', 'Terminliste', (
+            "So, \xae 7\xafApr 1996: Easter",
+            "Mi, \xae 1\xafJan 1997: week 1",
+            "Sa,   1 M\x84r 1997: day 60",
+            "Mo,  10 M\x84r 1997: March 10",
+            "Di,  11 M\x84r 1997: after a",
+            "So, \xae30\xafM\x84r 1997: Easter"))):
+    CASES.append(dict(
+        name='year_span_from_april_lists_relative_forms_twice_' + ed,
+        ed=ed,
+        args=['%19950315', '-c', '-u', '-v', 'a=0310', '4:1996'],
+        files={'kronrc': SPAN_RC},
+        stdout='\n%s:\n\n' % title + ''.join(l + '\n' for l in lines),
+    ))
