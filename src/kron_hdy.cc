@@ -300,7 +300,11 @@ void holiday_table(bool clear, bool mark_days) {
 }
 
 void print_holiday_list() {
-  const bool three_months = is_3month_mode || is_3month_mode2;
+  // A dot command with a second character other than +/- shows the actual
+  // month alone (is_fiscal_year cleared): its list is that month's, not the
+  // three months from fiscal_month.
+  const bool three_months =
+      (is_3month_mode && is_fiscal_year) || is_3month_mode2;
   const bool week_display = week_one_month_flag || week_two_months_flag;
   const bool full_title =
       hd_title_flag && !week_display &&

@@ -194,6 +194,29 @@ CASES = [
              "Sylvester                     *  is Sun, Dec  31'st 1995  =    +7 days",
          ])),
 
+    # `.x` shows the actual month alone, and its list is that month's, not
+    # the three months of a dot command.
+    dict(name="dot_with_other_character_lists_its_month_en", ed="en",
+         args=["%19950515", "-n", ".x"],
+         stdout=None, check=ends_with([
+             "",
+             "Eternal holiday list:",
+             "",
+             "Mother's Day                  *  is Sun, May  14'th 1995  =    -1 day",
+             "Armed Forces' Day             *  is Sat, May  20'th 1995  =    +5 days",
+             "Memorial Day                  #  is Mon, May \xae29'th\xaf1995  =   +14 days",
+         ])),
+    dict(name="dot_with_other_character_lists_its_month_de", ed="de",
+         args=["%19950515", "-n", ".x"],
+         stdout=None, check=ends_with([
+             "",
+             "Ewige Feiertagsliste:",
+             "",
+             "Maifeiertag (Tag der Arbeit)  #  ist Mo, der \xae 1\xafMai 1995  =   -14 Tage",
+             "Muttertag                     *  ist So, der  14 Mai 1995  =    -1 Tag",
+             "Christi Himmelfahrt/Vatertag  #  ist Do, der \xae25\xafMai 1995  =   +10 Tage",
+         ])),
+
     # The sheet marks legal days only: All Saints' Day and Election Day,
     # not Veterans' Day (11th) nor Thanksgiving (23rd).
     dict(name="marks_in_sheet_en", ed="en", args=["%19950804", "11", "1995"],

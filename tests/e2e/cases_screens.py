@@ -2,7 +2,10 @@
 screen wins, single sections of the extended help, and headings that are
 highlighted only on a highlighting terminal."""
 
+import os
 import re
+import subprocess
+import sys
 
 BANNER = {
     "en": "kron:   The ZYX calendar program  (0.39)  Copyright (C) the kron project\n",
@@ -106,6 +109,26 @@ def no_escape(out, err, status, scratch):
     return "escape sequence in output" if b"\x1b" in out else None
 
 
+def example_accepted(out, err, status, scratch):
+    """The example argument that the date variable section gives is one the
+    option accepts."""
+    found = re.search(rb"(?:e\.g\.|z\.B\.) (\S+)$", out, re.M)
+    if not found:
+        return "no example in %r" % out
+    prog = sys.argv[sys.argv.index("--kron") + 1]
+    env = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "HOME": "/nonexistent"}
+    if os.environ.get("KRON_E2E_ASAN_OPTIONS"):
+        env["ASAN_OPTIONS"] = os.environ["KRON_E2E_ASAN_OPTIONS"]
+    if os.environ.get("UBSAN_OPTIONS"):
+        env["UBSAN_OPTIONS"] = os.environ["UBSAN_OPTIONS"]
+    proc = subprocess.run([prog, "%19951224", "-u", b"-v" + found.group(1)],
+                          capture_output=True, env=env)
+    if proc.returncode != 0:
+        return "-v%s: status %d, %r" % (found.group(1).decode("latin-1"),
+                                        proc.returncode, proc.stderr)
+    return None
+
+
 def per_edition(name, args, texts, **kw):
     return [dict(name="%s_%s" % (name, ed), ed=ed, args=args, stdout=texts[ed], **kw)
             for ed in ("en", "de")]
@@ -172,6 +195,8 @@ CASES = [
                  TODAY_ENTRY),
     *per_edition("usage_option_no_highlighting", ["--usage=disable-highlighting"],
                  NO_HLS_SECTION),
+    dict(name="long_help_date_variable_example_works", args=["--long-help=assign"],
+         stdout=None, check=example_accepted),
     dict(name="long_help_hidden_prints_nothing", args=["--long-help=hidden"], stdout=""),
     dict(name="long_help_unknown_name", args=["--long-help=xyz"], stdout="", stderr=None,
          status=126),

@@ -13,7 +13,7 @@ LINES(response, "          Create response file for the `%cFILE' option",
       "          ARG = name of the file; it receives the options and commands");
 LINES(date_vars,
       "          Define global date variable(s) \"dvar->a|b|c|d|f|...|z\"",
-      "          ARG = dvar=mmdd[+dvar=mmdd...], e.g. a=1127+b=0101");
+      "          ARG = dvar=mmdd[:dvar=mmdd...], e.g. a=1127:b=0101");
 LINES(debug, "          Display some debug informations",
       "          internal  = Warnings on internal maximums and dubious lines",
       "          handled   = As internal, and trace the files opened",

@@ -20,7 +20,7 @@ LINES(response,
       "Kommandos");
 LINES(date_vars,
       "          Globale Datumvariable(n) definieren \"dvar->a|b|c|d|f|...|z\"",
-      "          ARG = dvar=mmtt[+dvar=mmtt...], z.B. a=1127+b=0101");
+      "          ARG = dvar=mmtt[:dvar=mmtt...], z.B. a=1127:b=0101");
 LINES(
     debug, "          Einige Informationen zur Fehlersuche ausgeben",
     "          internal  = Warnungen bei internen Maxima und zweifelhaften "
