@@ -241,11 +241,52 @@ struct pool_reader {
     --left;
     return static_cast<unsigned char>(*pos++);
   }
-  int peek() {
-    if (left == 0 && !refill()) return -1;
-    return static_cast<unsigned char>(*pos);
-  }
 };
+
+// Copies the rest of a logical line, from the reader's position up to its
+// newline (consumed, not stored), into `line` at `len`, keeping at most
+// MAX_LINE characters. The pool is searched for the newline and copied in
+// pieces; a backslash right before a newline joins the next physical line,
+// also when the newline begins the next block. A last line without its
+// newline ends at the end of the file.
+void copy_logical_line(pool_reader& r, char* line, int& len, int& line_number) {
+  bool held_backslash = false;  // a backslash ended the previous block
+  for (;;) {
+    if (r.left == 0 && !r.refill()) {
+      if (held_backslash && len < MAX_LINE) line[len++] = '\\';
+      return;
+    }
+    if (held_backslash) {
+      held_backslash = false;
+      if (*r.pos == '\n') {
+        ++r.pos;
+        --r.left;
+        ++line_number;
+        continue;
+      }
+      if (len < MAX_LINE) line[len++] = '\\';
+    }
+    const char* nl = static_cast<const char*>(std::memchr(r.pos, '\n', r.left));
+    const int piece = nl != nullptr ? static_cast<int>(nl - r.pos) : r.left;
+    int keep = piece;
+    const bool joins = piece > 0 && r.pos[piece - 1] == '\\';
+    if (joins) --keep;
+    const int room = MAX_LINE - len;
+    const int n = keep < room ? keep : room;
+    std::memcpy(line + len, r.pos, static_cast<std::size_t>(n));
+    len += n;
+    if (nl == nullptr) {
+      held_backslash = joins;
+      r.pos += piece;
+      r.left = 0;
+      continue;
+    }
+    r.pos += piece + 1;
+    r.left -= piece + 1;
+    if (!joins) return;
+    ++line_number;
+  }
+}
 
 // Two characters of the switch set "-%/" (or one) make no argument.
 bool is_switch_noise(const char* arg) {
@@ -306,12 +347,12 @@ file_ptr search_file(char* name, int kind) {
   return file_ptr(fp);
 }
 
-char* read_line(FILE* fp, char* line, int* in_pool, char* pool, char* ptr_pool,
-                const char* filename, int* line_number, int kind,
-                bool* is_include, bool* is_dvar) {
+char* read_line_by_rules(FILE* fp, char* line, int* in_pool, char* pool,
+                         char* ptr_pool, const char* filename, int* line_number,
+                         int kind, bool* is_include, bool* is_dvar) {
+  *is_include = *is_dvar = false;
   pool_reader r{fp, pool, ptr_pool, *in_pool, filename};
   const bool response = kind == FILE_RSP;
-  *is_include = *is_dvar = false;
   int c;
   for (;;) {
     c = r.get();
@@ -335,15 +376,9 @@ char* read_line(FILE* fp, char* line, int* in_pool, char* pool, char* ptr_pool,
   ++*line_number;
   const int first = c;
   int len = 0;
-  // A last line without its newline ends at the end of the file.
-  for (; c >= 0 && c != '\n'; c = r.get()) {
-    if (c == '\\' && r.peek() == '\n') {
-      r.get();
-      ++*line_number;
-      continue;
-    }
-    if (len < MAX_LINE) line[len++] = static_cast<char>(c);
-  }
+  --r.pos;  // the first character is copied with the rest of its line
+  ++r.left;
+  copy_logical_line(r, line, len, *line_number);
   line[len] = '\0';
   *in_pool = r.left;
   if (!response) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 
 #include "settings.h"
 
@@ -32,10 +33,34 @@ file_ptr search_file(char* name, int kind);
 // set for a line beginning with '#', `is_dvar` for a date variable line,
 // which has already been assigned (DVAR_LOCAL) when the line is returned.
 // Fatal: 109 read error, 114 rejected date variable, 123 line beginning
-// with '@' or '*'.
-char* read_line(FILE* fp, char* line, int* in_pool, char* pool, char* ptr_pool,
-                const char* filename, int* line_number, int kind,
-                bool* is_include, bool* is_dvar);
+// with '@' or '*'. read_line_by_rules applies the rules character by
+// character; read_line takes a shortcut for the plain lines first.
+char* read_line_by_rules(FILE* fp, char* line, int* in_pool, char* pool,
+                         char* ptr_pool, const char* filename, int* line_number,
+                         int kind, bool* is_include, bool* is_dvar);
+inline char* read_line(FILE* fp, char* line, int* in_pool, char* pool,
+                       char* ptr_pool, const char* filename, int* line_number,
+                       int kind, bool* is_include, bool* is_dvar) {
+  // The most frequent line: a fixed date line that begins right at the read
+  // position and ends in the buffer, without a continuation and within the
+  // length kept. It is the line the rules give; anything else takes them.
+  if (*in_pool > 0 && static_cast<unsigned char>(*ptr_pool - '0') <= 9) {
+    const std::size_t left = static_cast<std::size_t>(*in_pool);
+    const char* nl =
+        static_cast<const char*>(std::memchr(ptr_pool, '\n', left));
+    if (nl != nullptr && nl[-1] != '\\' && nl - ptr_pool < MAX_TEXT) {
+      const std::size_t n = static_cast<std::size_t>(nl - ptr_pool);
+      std::memcpy(line, ptr_pool, n);
+      line[n] = '\0';
+      ++*line_number;
+      *is_include = *is_dvar = false;
+      *in_pool = static_cast<int>(left - n - 1);
+      return ptr_pool + n + 1;
+    }
+  }
+  return read_line_by_rules(fp, line, in_pool, pool, ptr_pool, filename,
+                            line_number, kind, is_include, is_dvar);
+}
 
 // Builds directory + name into line_buf.
 void join_path(const char* dir, const char* name);

@@ -3,6 +3,8 @@
 // dates and the %-sequences of a line's text.
 #pragma once
 
+#include "settings.h"
+
 // The parsed form of a date part.
 struct date_part {
   int year;   // 0 every year; -1 invalid or unresolved
@@ -26,8 +28,42 @@ const char* parse_date_part(const char* text, date_part& record,
                             const char* origin, int line_number,
                             const char* line_text, bool report_errors);
 
-// True for the blank characters every parser of kron skips.
-bool is_blank_char(char c);
+// parse_date_part without its shortcut for the plain form below: the date
+// part read field by field.
+const char* parse_date_part_by_fields(const char* text, date_part& record,
+                                      const char* origin, int line_number,
+                                      const char* line_text,
+                                      bool report_errors);
+
+// True for the blank characters every parser of kron skips: space and the
+// codes 9 to 13 ('\t', '\n', '\v', '\f', '\r').
+inline bool is_blank_char(char c) {
+  return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
+}
+
+// The shortcut of parse_date_part for its most frequent form: eight digits
+// yyyymmdd with a blank or the end behind them and a month 00..12 or 99.
+// Fills `record` as parse_date_part does (its position after the date part
+// is text + 8) and returns true; false for every other text, with `record`
+// unspecified, which parse_date_part then reads field by field.
+inline bool parse_plain_date_part(const char* text, date_part& record) {
+  if (len_year_max != 4) return false;
+  for (int i = 0; i < 8; ++i)
+    if (static_cast<unsigned char>(text[i] - '0') > 9) return false;
+  if (text[8] != '\0' && !is_blank_char(text[8])) return false;
+  auto two = [text](int i) {
+    return (text[i] - '0') * 10 + (text[i + 1] - '0');
+  };
+  int m = two(4);
+  if (m == 99) m = 12;
+  if (m > 12) return false;  // error 122 is the fields' to report
+  record = date_part{};
+  record.year = two(0) * 100 + two(2);
+  record.month = m;
+  record.day = two(6);
+  record.part_len = 8;
+  return true;
+}
 
 // --- date variables
 // ------------------------------------------------------------
@@ -118,6 +154,13 @@ extern char** rc_elems;
 extern int rc_elems_count;
 extern int rc_elems_max;
 extern int week_pad;
+
+// While set (fixed_date_list sets it for the list it builds), the entries
+// rc_match_line appends lie one after the other in blocks kept for the run,
+// and rc_release_entries gives all of them up at once; they are not freed
+// one by one. Otherwise each entry is allocated alone and its user frees it.
+extern bool rc_entries_in_blocks;
+void rc_release_entries();
 
 // Expands the %-sequences of the text part `text` for an entry dated
 // day.month.entry_year and writes the result (at most `max_len` characters)

@@ -13,6 +13,7 @@
 #include "kron_rcu.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -251,31 +252,68 @@ void read_resource_files(const warning_period& p) {
 // --- completion and sorting
 // -------------------------------------------------------
 
-// Sorting compares whole entry texts byte by byte. The entries lie all
-// over the heap, so each is read once, in the order of allocation, into a
-// key that orders like its first bytes: the date (digits, packed as a
-// number) and the first four bytes of the text after the blank. The keys
-// are sorted alone; then each run of equal keys, a few entries that fit in
-// the cache, is sorted by its texts.
+// Sorting compares whole entry texts byte by byte, which orders them by
+// date first. The entries lie all over the heap, so they are put in order
+// in three steps: by date, counting the entries of each date while the
+// entries are read once in the order of allocation; within a date, by a
+// key of the first sixteen bytes of the text; and a run of equal keys, a
+// few entries that are in the cache by then, by the texts themselves. The
+// keys are read big-endian, so that they order as numbers as the bytes do,
+// and a short text is padded with zero bytes, which order first as its end
+// does. A list whose dates lie far apart is ordered by keys of the date and
+// the text's first twelve bytes at once.
 struct sort_item {
-  std::uint64_t key;
+  std::uint64_t high;
+  std::uint64_t low;
   char* entry;
 };
 
-std::uint64_t sort_key(const char* e) {
-  std::uint64_t date = 0;
-  for (int i = 0; i < 8; ++i)
-    date = date * 10 + static_cast<unsigned>(e[i] - '0');
-  std::uint64_t text = 0;
-  int i = 9;  // e[8] is the blank after the date
-  for (; i < 13 && e[i] != '\0'; ++i)
-    text = text << 8 | static_cast<unsigned char>(e[i]);
-  text <<= 8 * (13 - i);
-  return date << 32 | text;
+// The bytes of `v` as a number in the order they lie in memory.
+std::uint32_t as_big_endian(std::uint32_t v) {
+  if constexpr (std::endian::native == std::endian::little)
+    return __builtin_bswap32(v);
+  return v;
+}
+std::uint64_t as_big_endian(std::uint64_t v) {
+  if constexpr (std::endian::native == std::endian::little)
+    return __builtin_bswap64(v);
+  return v;
 }
 
-// Entries are visited in sorted order, which is random in memory; asking
-// for the next ones early hides the wait for them.
+constexpr int TEXT_AT = 9;  // the text follows the date and its blank
+
+// The date of an entry, yyyymmdd as a number.
+std::uint32_t entry_date(const char* e) {
+  std::uint32_t date = 0;
+  for (int i = 0; i < 8; ++i)
+    date = date * 10 + static_cast<unsigned>(e[i] - '0');
+  return date;
+}
+
+// The key of an entry among the entries of its date.
+sort_item key_in_date(char* e) {
+  unsigned char text[16] = {};
+  std::memcpy(text, e + TEXT_AT, strnlen(e + TEXT_AT, sizeof text));
+  std::uint64_t high, low;
+  std::memcpy(&high, text, sizeof high);
+  std::memcpy(&low, text + 8, sizeof low);
+  return {as_big_endian(high), as_big_endian(low), e};
+}
+
+// The key of an entry in the whole list.
+sort_item key_in_list(char* e) {
+  unsigned char text[12] = {};
+  std::memcpy(text, e + TEXT_AT, strnlen(e + TEXT_AT, sizeof text));
+  std::uint32_t first;
+  std::uint64_t rest;
+  std::memcpy(&first, text, sizeof first);
+  std::memcpy(&rest, text + 4, sizeof rest);
+  return {std::uint64_t{entry_date(e)} << 32 | as_big_endian(first),
+          as_big_endian(rest), e};
+}
+
+// Entries are visited in an order that is random in memory; asking for the
+// next ones early hides the wait for them.
 constexpr std::size_t PREFETCH_AHEAD = 16;  // entries requested in advance
 constexpr std::size_t RUN_PREFETCH = 256;   // the same, beyond a run's end
 
@@ -287,31 +325,103 @@ bool entry_less(const char* a, const char* b) {
   return std::strcmp(a, b) < 0;
 }
 
-void sort_ascending() {
-  if (rc_elems_count < 2) return;
-  if (std::is_sorted(rc_elems, rc_elems + rc_elems_count, entry_less)) return;
-  if (len_year_max != 4) {
-    std::sort(rc_elems, rc_elems + rc_elems_count, entry_less);
-    return;
-  }
-  const std::size_t n = static_cast<std::size_t>(rc_elems_count);
-  std::vector<sort_item> items(n);
-  for (std::size_t i = 0; i < n; ++i)
-    items[i] = {sort_key(rc_elems[i]), rc_elems[i]};
-  std::sort(
-      items.begin(), items.end(),
-      [](const sort_item& a, const sort_item& b) { return a.key < b.key; });
-  for (std::size_t i = 0; i < n; ++i) rc_elems[i] = items[i].entry;
+// Orders `items` by their keys and stores their entries at `out` in that
+// order, each run of equal keys ordered by its texts.
+void sort_by_keys(sort_item* items, std::size_t n, char** out) {
+  std::sort(items, items + n, [](const sort_item& a, const sort_item& b) {
+    return a.high != b.high ? a.high < b.high : a.low < b.low;
+  });
+  for (std::size_t i = 0; i < n; ++i) out[i] = items[i].entry;
   std::size_t ahead = 0;
   for (std::size_t i = 0; i < n;) {
     std::size_t j = i + 1;
-    while (j < n && items[j].key == items[i].key) ++j;
-    for (const std::size_t until = std::min(n, j + RUN_PREFETCH); ahead < until;
-         ++ahead)
-      prefetch(items[ahead].entry);
-    if (j - i > 1) std::sort(rc_elems + i, rc_elems + j, entry_less);
+    while (j < n && items[j].high == items[i].high &&
+           items[j].low == items[i].low)
+      ++j;
+    if (j - i > 1) {
+      for (const std::size_t until = std::min(n, j + RUN_PREFETCH);
+           ahead < until; ++ahead)
+        prefetch(items[ahead].entry);
+      std::sort(out + i, out + j, entry_less);
+    }
     i = j;
   }
+}
+
+// Most lists cover a year or two; dates further apart than this many
+// values of yyyymmdd are ordered as a whole.
+constexpr std::uint32_t DATE_SPAN_MAX = 1u << 20;
+
+// Puts rc_elems in the order of their dates and sets `start` to where the
+// entries of each date begin, the end last; the entries of one date are left
+// for sort_date to order. A list that is not ordered by dates this way (its
+// dates lie far apart, or years have another width) is ordered as a whole,
+// and `start` is left empty.
+void order_by_date(std::vector<std::uint32_t>& start) {
+  start.clear();
+  const std::size_t n = static_cast<std::size_t>(rc_elems_count);
+  if (len_year_max != 4) {
+    std::sort(rc_elems, rc_elems + n, entry_less);
+    return;
+  }
+  std::vector<std::uint32_t> dates(n);
+  std::uint32_t first = UINT32_MAX, last = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    dates[i] = entry_date(rc_elems[i]);
+    first = std::min(first, dates[i]);
+    last = std::max(last, dates[i]);
+  }
+  const std::uint32_t span = last - first + 1;
+  if (span > DATE_SPAN_MAX || span > 64 * n) {
+    std::vector<sort_item> items(n);
+    for (std::size_t i = 0; i < n; ++i) items[i] = key_in_list(rc_elems[i]);
+    sort_by_keys(items.data(), n, rc_elems);
+    return;
+  }
+  // Where each date's entries begin, then the entries put there.
+  start.assign(span + 1, 0);
+  for (std::size_t i = 0; i < n; ++i) ++start[dates[i] - first + 1];
+  for (std::uint32_t d = 0; d < span; ++d) start[d + 1] += start[d];
+  {
+    std::vector<char*> by_date(n);
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < n; ++i)
+      by_date[next[dates[i] - first]++] = rc_elems[i];
+    std::copy(by_date.begin(), by_date.end(), rc_elems);
+  }
+  start.erase(std::unique(start.begin(), start.end()), start.end());
+}
+
+// Orders the entries rc_elems[b .. e) of one date; `items` has room for
+// them.
+void sort_date(std::size_t b, std::size_t e, std::vector<sort_item>& items) {
+  if (e - b < 2) return;
+  std::size_t ahead = b;
+  for (std::size_t k = b; k < e; ++k) {
+    for (const std::size_t until = std::min(e, k + PREFETCH_AHEAD);
+         ahead < until; ++ahead)
+      prefetch(rc_elems[ahead]);
+    items[k - b] = key_in_date(rc_elems[k]);
+  }
+  sort_by_keys(items.data(), e - b, rc_elems + b);
+}
+
+// The count of entries of the date that has the most.
+std::size_t largest_date(const std::vector<std::uint32_t>& starts) {
+  std::size_t largest = 0;
+  for (std::size_t r = 0; r + 1 < starts.size(); ++r)
+    largest = std::max<std::size_t>(largest, starts[r + 1] - starts[r]);
+  return largest;
+}
+
+void sort_ascending() {
+  if (rc_elems_count < 2) return;
+  if (std::is_sorted(rc_elems, rc_elems + rc_elems_count, entry_less)) return;
+  std::vector<std::uint32_t> starts;
+  order_by_date(starts);
+  std::vector<sort_item> items(largest_date(starts));
+  for (std::size_t r = 0; r + 1 < starts.size(); ++r)
+    sort_date(starts[r], starts[r + 1], items);
 }
 
 // Gives every day of the period without an entry an empty one.
@@ -354,9 +464,46 @@ void complete_dates(const warning_period& p) {
   }
 }
 
-void sort_entries() {
-  sort_ascending();
-  if (rc_sort_des_flag) std::reverse(rc_elems, rc_elems + rc_elems_count);
+// The dates of a list whose entries are still to be ordered within each
+// date: where the entries of each date begin, in the order of the list, the
+// end last. The list is printed in this order, and each date's entries are
+// ordered just before they are printed, when reading them brings them into
+// the cache anyway.
+struct pending_dates {
+  std::vector<std::uint32_t> starts;
+  bool descending = false;
+  // Room for the keys of one date, kept for the lists that follow.
+  std::vector<sort_item> items;
+
+  // Orders the entries of the date that begins at `i`, if one does.
+  void order_from(std::size_t i, std::size_t& next_range) {
+    if (next_range + 1 >= starts.size() || starts[next_range] != i) return;
+    const std::size_t b = starts[next_range], e = starts[next_range + 1];
+    ++next_range;
+    sort_date(b, e, items);
+    // Descending: the ascending order of the date, reversed as the whole
+    // list is.
+    if (descending) std::reverse(rc_elems + b, rc_elems + e);
+  }
+};
+
+// Ascending, or with -c- descending; the entries of each date are left to
+// `pending` unless the list was in order already or was ordered as a whole.
+void sort_entries(pending_dates& pending) {
+  pending.starts.clear();
+  pending.descending = false;
+  const std::size_t n = static_cast<std::size_t>(rc_elems_count);
+  if (n >= 2 && !std::is_sorted(rc_elems, rc_elems + n, entry_less)) {
+    order_by_date(pending.starts);
+    pending.items.resize(largest_date(pending.starts));
+  }
+  if (!rc_sort_des_flag) return;
+  std::reverse(rc_elems, rc_elems + n);
+  pending.descending = true;
+  // The dates in reversed order, each range now counted from the end.
+  std::vector<std::uint32_t>& s = pending.starts;
+  for (std::uint32_t& x : s) x = static_cast<std::uint32_t>(n) - x;
+  std::reverse(s.begin(), s.end());
 }
 
 // --- output
@@ -547,7 +694,7 @@ void add_entry_text(const char* text, line_builder& line, int indent) {
   if (line.len - prefix_bytes > room) line.len = prefix_bytes + room;
 }
 
-void print_entries(const today_date& today) {
+void print_entries(const today_date& today, pending_dates& pending) {
   const bool grouped = rc_grp_sep != nullptr;
   const std::string sep = grouped ? group_separator() : std::string();
   print_line("");
@@ -560,34 +707,24 @@ void print_entries(const today_date& today) {
   const int width = digits_of(rc_elems_count);
   const std::size_t date_len = static_cast<std::size_t>(len_year_max) + 4;
   int number = 0;
-  // Each entry is freed as soon as the next one no longer needs it, while
-  // it is still in the cache; free_entries takes the last one.
   char* previous = nullptr;
-  int previous_index = -1;
   // Entries of one date share their columns: build them once per date.
   line_builder columns;
   int columns_visible = 0;
   char columns_date[16] = "";
   line_builder line;
+  std::size_t next_range = 0;
   for (int i = 0; i < rc_elems_count; ++i) {
+    pending.order_from(static_cast<std::size_t>(i), next_range);
     if (i + static_cast<int>(PREFETCH_AHEAD) < rc_elems_count)
       prefetch(rc_elems[i + static_cast<int>(PREFETCH_AHEAD)]);
     char* e = rc_elems[i];
-    if (previous != nullptr && std::strcmp(e, previous) == 0) {
-      std::free(e);
-      rc_elems[i] = nullptr;
-      continue;
-    }
+    if (previous != nullptr && std::strcmp(e, previous) == 0) continue;
     const bool same_date =
         previous != nullptr && std::strncmp(e, previous, date_len) == 0;
     if (grouped && previous != nullptr && !same_date) print_line(sep);
     const bool repeated = rc_omit_date_flag && same_date;
-    if (previous_index >= 0) {
-      std::free(previous);
-      rc_elems[previous_index] = nullptr;
-    }
     previous = e;
-    previous_index = i;
     ++number;
 
     if (std::strncmp(e, columns_date, date_len) != 0) {
@@ -615,14 +752,9 @@ void print_entries(const today_date& today) {
       line.add(columns.buf, static_cast<std::size_t>(columns.len));
     const char* text = e + strnlen(e, date_len);
     add_entry_text(text, line, prefix_visible + 1);
-    print_line(line.buf, line.len);
-  }
-}
-
-void free_entries() {
-  for (int i = 0; i < rc_elems_count; ++i) {
-    std::free(rc_elems[i]);
-    rc_elems[i] = nullptr;
+    // The builder's buffer goes to the writer as it is, cut at MAX_TEXT.
+    line.buf[std::min(line.len, MAX_TEXT)] = '\0';
+    print_text(stdout, line.buf, OUT_TEXT);
   }
 }
 
@@ -791,6 +923,9 @@ void fixed_date_list() {
   }
   rc_elems_count = 0;
   week_pad = 0;
+  // The entries of this list lie in the blocks of the line check; they are
+  // given up together when the list is printed.
+  rc_entries_in_blocks = true;
 
   const warning_period p = compute_warning_period();
   if (p.start != p.end) {
@@ -798,10 +933,12 @@ void fixed_date_list() {
     read_resource_files(p);
     if (rc_elems_count > 0 || rc_all_dates_flag) {
       if (rc_all_dates_flag) complete_dates(p);
-      sort_entries();
-      if (rc_elems_count > 0) print_entries(today);
-      free_entries();
+      static pending_dates pending;
+      sort_entries(pending);
+      if (rc_elems_count > 0) print_entries(today, pending);
     }
   }
+  rc_release_entries();
+  rc_entries_in_blocks = false;
   restore_state(saved, by_command);
 }

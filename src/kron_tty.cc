@@ -327,7 +327,12 @@ void print_text(FILE* stream, char* text, int mode) {
   }
   if (!(is_tty && is_tty1 && is_tty2)) {
     FILE* out = (mail_file != nullptr && stream != stderr) ? mail_file : stream;
-    std::fprintf(out, "%s\n", text);
+    // The text and its newline in one write: the newline stands in for the
+    // terminator while it is written.
+    const std::size_t len = std::strlen(text);
+    text[len] = '\n';
+    std::fwrite(text, 1, len + 1, out);
+    text[len] = '\0';
   } else {
     write_to_terminal(stream, text);
   }

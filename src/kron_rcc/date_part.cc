@@ -4,8 +4,7 @@
 // a field is taken first and judged afterwards; letters and digits are
 // those of the C locale (the umlauts of the German names are no letters
 // here, the name matcher knows them itself).
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 
 #include "kron_rcc.h"
 #include "kron_utl.h"
@@ -37,6 +36,46 @@ bool all_digits(const char* field) {
   for (; *field != '\0'; ++field)
     if (!is_digit(*field)) return false;
   return true;
+}
+
+// The C library's decimal conversion for the short fields of a date part
+// (at most REL_FIELD_MAX characters, no blanks in them): an optional sign,
+// then digits up to the first other character.
+int field_value(const char* field) {
+  const char* p = field;
+  const bool negative = *p == '-';
+  if (*p == '+' || *p == '-') ++p;
+  int value = 0;
+  for (; is_digit(*p); ++p) value = value * 10 + (*p - '0');
+  return negative ? -value : value;
+}
+
+// match_name is a pure function of its text, and resource files repeat a
+// handful of names over and over: the last result of each of a few slots,
+// chosen by the packed text, is kept. Fields longer than 7 characters are
+// not kept.
+int cached_name(const char* field, int kind) {
+  struct slot {
+    std::uint64_t key;
+    int value;
+  };
+  constexpr int SLOTS = 64;
+  static slot slots[2][SLOTS];  // per kind; key 0 is an empty slot
+  std::uint64_t key = 0;
+  int n = 0;
+  for (; field[n] != '\0'; ++n) {
+    if (n == 7) return match_name(field, kind);
+    key = key << 8 | static_cast<unsigned char>(field[n]);
+  }
+  if (n == 0) return match_name(field, kind);
+  key = key << 8 | static_cast<unsigned>(n);  // never 0: n > 0
+  slot& s =
+      slots[kind == MATCH_WEEKDAY ? 0 : 1][(key * 0x9E3779B97F4A7C15u) >> 58];
+  if (s.key != key) {
+    s.key = key;
+    s.value = match_name(field, kind);
+  }
+  return s.value;
 }
 
 // Takes up to `max` characters of `text` into `field`, stopping at a blank
@@ -78,12 +117,12 @@ void parse_relative(const char* text, date_part& r, const fault_sink& sink) {
       sink.fail(ERR_NO_WHITESPACE, 0);
   }
 
-  const int n = static_cast<int>(std::strtol(field, nullptr, 10));
+  const int n = field_value(field);
   int pos = 0;
   if (field[pos] == '+' || field[pos] == '-') ++pos;
   while (is_digit(field[pos])) ++pos;
   if (field[pos] != '\0') {
-    r.rel_weekday = match_name(field + pos, MATCH_WEEKDAY);
+    r.rel_weekday = cached_name(field + pos, MATCH_WEEKDAY);
     if (r.rel_weekday == 0) {
       sink.fail(ERR_INVALID_DATE_FIELD, 0);
       r.rel_mode = 0;
@@ -151,7 +190,7 @@ void parse_day(const char* text, date_part& r, const fault_sink& sink) {
   const char* after = text + r.part_len + len;
   r.part_len += len;
   r.day_is_weekday = false;
-  r.day = static_cast<int>(std::strtol(field, nullptr, 10));
+  r.day = field_value(field);
 
   if (r.day != 0) {
     if (len >= 2 && !is_digit(field[1])) {
@@ -164,7 +203,7 @@ void parse_day(const char* text, date_part& r, const fault_sink& sink) {
       return;
     }
   } else if (!all_digits(field)) {
-    r.day = match_name(field, MATCH_WEEKDAY);
+    r.day = cached_name(field, MATCH_WEEKDAY);
     if (r.day == 0) {
       sink.fail(ERR_INVALID_DAY, 0);
       r.year = -1;
@@ -202,27 +241,31 @@ void parse_day(const char* text, date_part& r, const fault_sink& sink) {
 
 }  // namespace
 
-bool is_blank_char(char c) {
-  return c == ' ' || c == '\f' || c == '\n' || c == '\r' || c == '\t' ||
-         c == '\v';
-}
-
 const char* parse_date_part(const char* text, date_part& record,
                             const char* origin, int line_number,
                             const char* line_text, bool report_errors) {
+  if (parse_plain_date_part(text, record)) return text + record.part_len;
+  return parse_date_part_by_fields(text, record, origin, line_number, line_text,
+                                   report_errors);
+}
+
+const char* parse_date_part_by_fields(const char* text, date_part& record,
+                                      const char* origin, int line_number,
+                                      const char* line_text,
+                                      bool report_errors) {
   date_part& r = record;
   r = date_part{};
   const fault_sink sink{origin, line_number, line_text, report_errors};
 
-  // Year field: up to len_year_max digits.
-  char year_field[8];
+  // Year field: up to len_year_max digits, which read_number reads as their
+  // plain value.
   int ylen = 0;
+  int year_value = 0;
   while (ylen < len_year_max && ylen < 7 && is_digit(text[ylen])) {
-    year_field[ylen] = text[ylen];
+    year_value = year_value * 10 + (text[ylen] - '0');
     ++ylen;
   }
-  year_field[ylen] = '\0';
-  r.year = read_number(year_field);
+  r.year = year_value;
   r.part_len = ylen;
 
   // Month field: two characters, or three when they make a name prefix.
@@ -234,10 +277,21 @@ const char* parse_date_part(const char* text, date_part& record,
     mlen = 3;
   }
   r.part_len += mlen;
-  const int number = read_number(field);
+  // Two digits are their value, a field that begins with a letter, '@' or
+  // '*' reads as 0; read_number judges every other field.
+  int number;
+  if (mlen == 2 && is_digit(field[0]) && is_digit(field[1]))
+    number = (field[0] - '0') * 10 + (field[1] - '0');
+  else if (is_letter(field[0]) || field[0] == '@' || field[0] == '*')
+    number = 0;
+  else
+    number = read_number(field);
   bool relative = false;
   if (number == 0) {
-    r.month = match_name(field, MATCH_MONTH);
+    // No name begins with a digit; '@' and '*' begin relative forms.
+    r.month = is_digit(field[0]) || field[0] == '@' || field[0] == '*'
+                  ? 0
+                  : cached_name(field, MATCH_MONTH);
   } else if (mlen == 3 || (mlen == 2 && !is_digit(field[1]))) {
     sink.fail(ERR_INVALID_MONTH, number);
     r.year = -1;

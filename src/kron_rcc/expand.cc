@@ -2,8 +2,8 @@
 // line, for one entry date: the time (%t), distances from the actual date
 // (%d %w %m %y), a date N days away (%n), an age or year count (%b, %y with
 // a date), and the start and end dates that limit a line (%s %e).
-// The output is built in a std::string and cut at the caller's limit, so no
-// sequence can overrun a buffer; `\%` yields a plain `%`.
+// The output is built in a fixed buffer that cuts whatever would overrun it
+// and is cut again at the caller's limit; `\%` yields a plain `%`.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -39,15 +39,58 @@ int month_length(int m, int y) {
   return m == 2 ? february_days(y) : month_days[m];
 }
 
-void append_format(std::string& out, const char* fmt, long value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, fmt, value);
-  out += buf;
+// The expanded text under construction. It holds more than any caller's
+// limit (MAX_TEXT), so cutting what does not fit changes no result: the
+// text is cut at the limit in the end.
+class text_out {
+ public:
+  void append(const char* s, std::size_t n) {
+    if (n > CAPACITY - len_) n = CAPACITY - len_;
+    std::memcpy(buf_ + len_, s, n);
+    len_ += n;
+  }
+  text_out& operator+=(const char* s) {
+    append(s, std::strlen(s));
+    return *this;
+  }
+  text_out& operator+=(char c) {
+    append(&c, 1);
+    return *this;
+  }
+  std::size_t size() const { return len_; }
+  bool empty() const { return len_ == 0; }
+  char& back() { return buf_[len_ - 1]; }
+  void pop_back() { --len_; }
+  void resize(std::size_t n) { len_ = n < len_ ? n : len_; }
+  const char* c_str() {
+    buf_[len_] = '\0';
+    return buf_;
+  }
+
+ private:
+  static constexpr std::size_t CAPACITY = 2 * TEXT_BUF;
+  char buf_[CAPACITY + 1];
+  std::size_t len_ = 0;
+};
+
+// The decimal form of `value`, as "%ld" writes it.
+void append_number(text_out& out, long value) {
+  char buf[24];
+  char* end = buf + sizeof buf;
+  char* p = end;
+  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
+                                      : static_cast<unsigned long>(value);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--p = '-';
+  out.append(p, static_cast<std::size_t>(end - p));
 }
 
 // %t[1]: the time of the run's first clock reading, 24-hour or (a first
 // digit 1) 12-hour form.
-const char* expand_time(const char* p, std::string& out) {
+const char* expand_time(const char* p, text_out& out) {
   bool twelve = false;
   if (is_digit(*p)) {
     twelve = *p == '1';
@@ -69,7 +112,7 @@ const char* expand_time(const char* p, std::string& out) {
 
 // %d %w %m %y: the entry's distance from the actual date, which is taken
 // afresh (a sheet or list may have moved act_day for a while).
-void expand_distance(char kind, const entry_date& e, std::string& out) {
+void expand_distance(char kind, const entry_date& e, text_out& out) {
   const int saved_day = act_day, saved_month = act_month, saved_year = act_year;
   set_actual_date();
   const int ad = act_day, am = act_month, ay = act_year;
@@ -91,13 +134,13 @@ void expand_distance(char kind, const entry_date& e, std::string& out) {
       value = e.year - ay;
       break;
   }
-  append_format(out, "%ld", value);
+  append_number(out, value);
 }
 
 // %n[+-N]: the date N days from the entry's date; nothing outside the
 // calendar. Returns the position after N and whether anything was printed.
 const char* expand_date_offset(const char* p, const entry_date& e,
-                               std::string& out, bool& printed) {
+                               text_out& out, bool& printed) {
   const char* start = p;
   while (*p == '+' || *p == '-' || is_digit(*p)) ++p;
   const std::string number(start, p);
@@ -132,7 +175,7 @@ bool later_in_year(int m2, int d2, int m1, int d1) {
 // %b %s %e %y followed by a date argument. Returns the position after the
 // argument; `cancelled` is set when %s or %e drops the entry.
 const char* expand_date_argument(char kind, const char* p, const entry_date& e,
-                                 std::string& out, bool& cancelled) {
+                                 text_out& out, bool& cancelled) {
   date_part a;
   parse_date_part(p, a, e.origin, e.line_number, e.line_text, true);
   int year_len = 0;
@@ -209,7 +252,7 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
     case 'b': {
       const int age = e.year - ay - (later ? 1 : 0);
       if (age > 0) {
-        append_format(out, "%ld", age);
+        append_number(out, age);
         if (RCC_AGE_SUFFIX) out += day_suffix(age);
       }
       break;
@@ -222,7 +265,7 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
         else if (count > 1)
           --count;
       }
-      append_format(out, "%ld", count);
+      append_number(out, count);
       break;
     }
   }
@@ -231,7 +274,7 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
 
 // After a sequence that may have printed nothing, a blank in the text
 // behind it must not follow a blank already written.
-void drop_double_blank(const char* p, std::string& out) {
+void drop_double_blank(const char* p, text_out& out) {
   if (is_blank_char(*p) && !out.empty() && is_blank_char(out.back()))
     out.pop_back();
 }
@@ -246,12 +289,20 @@ bool expand_text_part(const char* text, char* out, int max_len, int day,
   if (max_len > MAX_TEXT) max_len = MAX_TEXT;
   const entry_date e{day,     month,  entry_year,  next_year_mark,
                      &fields, origin, line_number, line_text};
-  std::string result;
+  text_out result;
   const char* p = text;
   while (is_blank_char(*p)) ++p;
   while (*p != '\0' && static_cast<int>(result.size()) < max_len) {
     if (*p != '%') {
-      result += *p++;
+      // The plain characters up to the next '%' at once.
+      const char* stop = std::strchr(p, '%');
+      std::size_t run =
+          stop != nullptr ? static_cast<std::size_t>(stop - p) : std::strlen(p);
+      const std::size_t room =
+          static_cast<std::size_t>(max_len) - result.size();
+      if (run > room) run = room;
+      result.append(p, run);
+      p += run;
       continue;
     }
     if (p > text && p[-1] == '\\' && !result.empty() && result.back() == '\\') {

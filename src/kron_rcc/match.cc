@@ -23,6 +23,7 @@
 #include "settings.h"
 
 char** rc_elems = nullptr;
+bool rc_entries_in_blocks = false;
 int rc_elems_count = 0;
 int rc_elems_max = RC_ELEMS_MAX;
 int week_pad = 0;
@@ -58,17 +59,31 @@ struct original_form {
   int base_day, base_month;  // a date variable's date
 };
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\f' || c == '\n' || c == '\r' || c == '\t' ||
-         c == '\v';
+// The length of February in year `y`. One year is asked for line after
+// line, so the last answer is kept.
+int february_of(int y) {
+  static bool known = false;
+  static int known_year = 0;
+  static int known_days = 0;
+  if (!known || y != known_year) {
+    known_days = february_days(y);
+    known_year = y;
+    known = true;
+  }
+  return known_days;
 }
 
 int year_length(int y) {
-  return 365 + (february_days(y) == 29 ? 1 : 0);
+  return 337 + february_of(y);
 }
 
 int month_length(int m, int y) {
-  return m == 2 ? february_days(y) : month_days[m];
+  return m == 2 ? february_of(y) : month_days[m];
+}
+
+// is_valid_date, with the kept length of February.
+bool valid_date(int d, int m, int y) {
+  return d >= 0 && m >= 1 && m <= 12 && d <= month_length(m, y);
 }
 
 // Date of the day `yday` (reduced counting, may lie outside 1..length) of
@@ -256,7 +271,7 @@ outcome match_command(const date_part& dp, bool month_open) {
                                                                            : 0;
   if (rc_have_cmd && !month_open && lm == 0) {
     lm = month;
-    if (!is_valid_date(dp.day, lm, ly != 0 ? ly : year)) return r;
+    if (!valid_date(dp.day, lm, ly != 0 ? ly : year)) return r;
   }
   if ((ly != 0 && year != ly - next) || lm == 0) return r;
   const bool feb29 = lm == 2 && dp.day == 29;
@@ -439,7 +454,7 @@ outcome match_range(const date_part& dp, int period_start, int period_end,
         return r;
       }
       if (ly == year) {
-        if (is_valid_date(ld, lm, ly) &&
+        if (valid_date(ld, lm, ly) &&
             in_period(year_day(ld, lm, ly), period_start, period_end))
           r = {true, {ld, lm, ly}, SECOND_NONE};
         return r;
@@ -455,14 +470,14 @@ outcome match_range(const date_part& dp, int period_start, int period_end,
       if (ld > last_other) {
         if (ly == year || year <= YEAR_FIRST) return r;
         const int yd = year_day(ld, 12, year - 1);
-        if (is_valid_date(ld, 12, year - 1) && period_start + prev_len <= yd &&
+        if (valid_date(ld, 12, year - 1) && period_start + prev_len <= yd &&
             yd <= prev_len)
           r = {true, {ld, 12, year - 1}, SECOND_NONE};
         return r;
       }
       if (ly != 0 && ly != year) return r;
       const int m = rc_week_n_flag ? 1 : month;
-      if (is_valid_date(ld, m, year) && year_day(ld, m, year) < period_end)
+      if (valid_date(ld, m, year) && year_day(ld, m, year) < period_end)
         r = {true, {ld, m, year}, SECOND_NONE};
       return r;
     }
@@ -475,7 +490,7 @@ outcome match_range(const date_part& dp, int period_start, int period_end,
       return r;
     }
     if (ly != 0 && ly != year) return r;
-    if (is_valid_date(ld, month, year) &&
+    if (valid_date(ld, month, year) &&
         in_period(year_day(ld, month, year), period_start, period_end))
       r = {true, {ld, month, year}, SECOND_NONE};
     return r;
@@ -494,8 +509,7 @@ outcome match_range(const date_part& dp, int period_start, int period_end,
     else if (ld > sd && month > sm)
       --lm;
   }
-  if (ly == year && lm >= 1 && lm <= 12 && ld >= 1 &&
-      is_valid_date(ld, lm, ly) &&
+  if (ly == year && lm >= 1 && lm <= 12 && ld >= 1 && valid_date(ld, lm, ly) &&
       in_period(year_day(ld, lm, ly), period_start, period_end))
     r = {true, {ld, lm, ly}, SECOND_NONE};
   return r;
@@ -532,6 +546,53 @@ char* put_digits(char* out, int value, int width) {
   return out + width;
 }
 
+// The digit pairs "00" .. "99", for writing two digits at once.
+constexpr struct digit_pairs {
+  char text[200];
+  constexpr digit_pairs() : text() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+} DIGIT_PAIRS;
+
+// `value` (0..99) with two digits.
+char* put_two(char* out, int value) {
+  std::memcpy(out, DIGIT_PAIRS.text + 2 * value, 2);
+  return out + 2;
+}
+
+// The blocks that hold the entries of a list, one entry after the other.
+// They are kept for the run; a new list fills them again from the first.
+constexpr std::size_t ENTRY_BLOCK = 64 * 1024;  // bytes of a block
+struct entry_blocks {
+  char** blocks = nullptr;  // each ENTRY_BLOCK bytes
+  std::size_t count = 0;    // blocks allocated
+  std::size_t current = 0;  // the block being filled
+  std::size_t used = 0;     // its bytes taken
+};
+entry_blocks list_blocks;
+
+// Room for `size` bytes (at most a block) in the blocks of the list.
+char* block_room(std::size_t size, int count) {
+  entry_blocks& b = list_blocks;
+  if (b.current < b.count && b.used + size > ENTRY_BLOCK) {
+    ++b.current;
+    b.used = 0;
+  }
+  if (b.current == b.count) {
+    b.blocks = static_cast<char**>(
+        my_realloc(b.blocks, (b.count + 1) * sizeof(char*), ERR_NO_MEMORY,
+                   "kron_rcc", __LINE__, "rc_elems", count));
+    b.blocks[b.count++] = static_cast<char*>(my_malloc(
+        ENTRY_BLOCK, ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", count));
+  }
+  char* room = b.blocks[b.current] + b.used;
+  b.used += size;
+  return room;
+}
+
 void store_entry(const char* entry, std::size_t len, int& count) {
   if (rc_elems == nullptr) {
     if (rc_elems_max <= 0) rc_elems_max = RC_ELEMS_MAX;
@@ -549,8 +610,11 @@ void store_entry(const char* entry, std::size_t len, int& count) {
                    ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", new_max));
     rc_elems_max = new_max;
   }
-  char* copy = static_cast<char*>(my_malloc(len + 1, ERR_NO_MEMORY, "kron_rcc",
-                                            __LINE__, "rc_elems", count));
+  char* copy =
+      rc_entries_in_blocks
+          ? block_room(len + 1, count)
+          : static_cast<char*>(my_malloc(len + 1, ERR_NO_MEMORY, "kron_rcc",
+                                         __LINE__, "rc_elems", count));
   std::memcpy(copy, entry, len + 1);
   rc_elems[count++] = copy;
 }
@@ -588,9 +652,17 @@ void produce_entry(const char* text, const hit_date& h, const date_part& dp,
   char entry[2 * TEXT_BUF + 32];
   const char* const end = entry + sizeof entry - 1;
   char* out = entry;
-  out = put_digits(out, h.year, len_year_max);
-  out = put_digits(out, h.month, 2);
-  out = put_digits(out, h.day, 2);
+  if (len_year_max == 4 && h.year >= 0 && h.year <= 9999 && h.month >= 0 &&
+      h.month <= 99 && h.day >= 0 && h.day <= 99) {
+    out = put_two(out, h.year / 100);
+    out = put_two(out, h.year % 100);
+    out = put_two(out, h.month);
+    out = put_two(out, h.day);
+  } else {
+    out = put_digits(out, h.year, len_year_max);
+    out = put_digits(out, h.month, 2);
+    out = put_digits(out, h.day, 2);
+  }
   *out++ = ' ';
   if (rc_show_origin_flag) {
     *out++ = '(';
@@ -636,7 +708,44 @@ bool second_date(second_kind kind, const original_form& form,
   return false;
 }
 
+// The entries of a hit, and of its second date. Most lines do not hit: the
+// buffers of this part stay out of the line check's own frame.
+[[gnu::noinline]] void produce_entries(char* line, std::size_t text_offset,
+                                       const outcome& r, const date_part& dp,
+                                       const original_form& form,
+                                       const char* origin, int line_number,
+                                       int& count) {
+  if (r.second == SECOND_NONE) {
+    // One entry: the line itself serves the expansion and its messages; it
+    // receives the expanded text only when that is done.
+    produce_entry(line + text_offset, r.date, dp, line, line, origin,
+                  line_number, count);
+    return;
+  }
+  // The line buffer receives the expanded text; keep the line for messages
+  // and the text part for the second expansion.
+  char line_text[TEXT_BUF];
+  const std::size_t line_len = strnlen(line, MAX_TEXT);
+  std::memcpy(line_text, line, line_len);
+  line_text[line_len] = '\0';
+  const char* text = line_text + std::min(text_offset, line_len);
+  produce_entry(text, r.date, dp, line, line_text, origin, line_number, count);
+  hit_date next;
+  if (r.second != SECOND_NONE && second_date(r.second, form, r.date, next)) {
+    date_part dp2 = dp;
+    dp2.year = next.year;
+    dp2.month = next.month;
+    dp2.day = next.day;
+    produce_entry(text, next, dp2, line, line_text, origin, line_number, count);
+  }
+}
+
 }  // namespace
+
+void rc_release_entries() {
+  list_blocks.current = 0;
+  list_blocks.used = 0;
+}
 
 void rc_match_line(char* line, const char* origin, int& line_number, int& count,
                    int period_start, int period_end, int today_weekday) {
@@ -645,11 +754,14 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
   // The N'th weekday forms read the period's start.
   rc_period_start = period_start;
 
-  date_part dp{};
-  const char* rest = parse_date_part(line, dp, origin, line_number, line, true);
+  date_part dp;  // the parser sets every field
+  const char* rest = parse_plain_date_part(line, dp)
+                         ? line + dp.part_len
+                         : parse_date_part_by_fields(line, dp, origin,
+                                                     line_number, line, true);
   if (dp.part_len <= 0)
     my_error(ERR_INVALID_DATE_FIELD, origin, line_number, line, 0);
-  while (is_blank(*rest)) ++rest;
+  while (is_blank_char(*rest)) ++rest;
   const std::size_t text_offset = static_cast<std::size_t>(rest - line);
 
   const bool month_open = month == 0;
@@ -663,7 +775,7 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
   }
   if (dp.day != 0 && !dp.day_is_weekday) {
     const int m = dp.month != 0 ? dp.month : month;
-    if (!is_valid_date(dp.day, m, dp.year > 0 ? dp.year : year)) {
+    if (!valid_date(dp.day, m, dp.year > 0 ? dp.year : year)) {
       const bool accepted = dp.year == -1 ||
                             (dp.year == 0 && m == 2 && dp.day == 29) ||
                             (dp.month == 0 && dp.day <= 31);
@@ -672,8 +784,10 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
     }
   }
 
-  const original_form form{dp.rel_mode, dp.rel_offset, dp.rel_weekday, dp.day,
-                           dp.month};
+  // Only the relative forms have a second date that starts from them.
+  original_form form{};
+  if (dp.rel_mode != 0)
+    form = {dp.rel_mode, dp.rel_offset, dp.rel_weekday, dp.day, dp.month};
   second_kind second = SECOND_NONE;
   if (dp.year != -1 && dp.nth != 0)
     resolve_nth_weekday(dp.day, dp.month, dp.year, dp.nth, dp.day_is_weekday);
@@ -707,25 +821,8 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
     r.hit = false;
 
   if (r.hit) {
-    // The line buffer receives the expanded text; keep the line for messages
-    // and the text part for a second expansion.
-    char line_text[TEXT_BUF];
-    const std::size_t line_len = strnlen(line, MAX_TEXT);
-    std::memcpy(line_text, line, line_len);
-    line_text[line_len] = '\0';
-    const char* text = line_text + std::min(text_offset, line_len);
     if (r.second == SECOND_NONE) r.second = second;
-    produce_entry(text, r.date, dp, line, line_text, origin, line_number,
-                  count);
-    hit_date next;
-    if (r.second != SECOND_NONE && second_date(r.second, form, r.date, next)) {
-      date_part dp2 = dp;
-      dp2.year = next.year;
-      dp2.month = next.month;
-      dp2.day = next.day;
-      produce_entry(text, next, dp2, line, line_text, origin, line_number,
-                    count);
-    }
+    produce_entries(line, text_offset, r, dp, form, origin, line_number, count);
   }
   month = saved_month;
   year = saved_year;

@@ -153,9 +153,11 @@ int week_monday(int week, int year) {
   return r;
 }
 
+namespace {
+
 // Knuth's computus with a Julian branch; the switch lies between 1582 and
 // 1583 in both editions, whatever the edition's reform.
-int easter_sunday(int year) {
+int computus(int year) {
   const int g = year % 19 + 1;
   int d, e;
   if (year <= 1582) {
@@ -176,6 +178,20 @@ int easter_sunday(int year) {
   if (n <= 20) n += 30;
   n = n + 7 - (d + n) % 7;
   return n > 31 ? year_day(n - 31, 4, year) : year_day(n, 3, year);
+}
+
+}  // namespace
+
+// A resource file asks for Easter of the same year line after line: the
+// last year asked for is kept with its result.
+int easter_sunday(int year) {
+  static int known_year = 0;  // no Easter is asked for year 0
+  static int known_day = 0;
+  if (year != known_year || year == 0) {
+    known_day = computus(year);
+    known_year = year;
+  }
+  return known_day;
 }
 
 void next_day(int& day, int& month, int& year) {
@@ -217,6 +233,23 @@ int weeks_between(int day1, int month1, int year1, int day2, int month2,
 
 int find_weekday(int day, int month, int year, int weekday, bool forwards) {
   if (weekday < 1 || weekday > 7) return day;  // no such weekday to meet
+  if (year != REFORM_YEAR || month != REFORM_MONTH) {
+    // Outside the reform month the day number, and with it the weekday,
+    // moves on by one a day, also past the month's end. Lines ask for the
+    // months of one year again and again: the numbers of their first days
+    // are kept for the last year asked for.
+    static int known_year = 0;     // 0: nothing kept
+    static int first_of[13] = {};  // 0: not yet known
+    if (year != known_year || known_year == 0) {
+      for (int& f : first_of) f = 0;
+      known_year = year;
+    }
+    int& first = first_of[month >= 1 && month <= 12 ? month : 0];
+    if (first == 0 || month < 1 || month > 12)
+      first = date_to_day_number(1, month, year);
+    const int w = mod7(first + day - 1 + 4) + 1;
+    return forwards ? day + mod7(weekday - w) : day - mod7(w - weekday);
+  }
   const int step = forwards ? 1 : -1;
   while (weekday_of(day, month, year) != weekday) day += step;
   if (year == REFORM_YEAR && month == REFORM_MONTH && day >= REFORM_FIRST_DAY &&

@@ -35,9 +35,13 @@ class LineReader : public ::testing::Test {
   }
   void TearDown() override { unlink(path_); }
 
-  // Every line `read_line` returns for a file with `content`.
+  using reader = char* (*)(FILE*, char*, int*, char*, char*, const char*, int*,
+                           int, bool*, bool*);
+
+  // Every line `read` returns for a file with `content`.
   std::vector<read_result> read_all(const std::string& content,
-                                    int kind = FILE_RC) {
+                                    int kind = FILE_RC,
+                                    reader read = read_line) {
     FILE* out = std::fopen(path_, "wb");
     std::fwrite(content.data(), 1, content.size(), out);
     std::fclose(out);
@@ -48,8 +52,8 @@ class LineReader : public ::testing::Test {
     bool inc = false, dvar = false;
     std::vector<read_result> lines;
     char* pos = pool.data();
-    while ((pos = read_line(fp.get(), line, &in_pool, pool.data(), pos, path_,
-                            &line_number, kind, &inc, &dvar)) != nullptr)
+    while ((pos = read(fp.get(), line, &in_pool, pool.data(), pos, path_,
+                       &line_number, kind, &inc, &dvar)) != nullptr)
       lines.push_back({line, line_number, inc, dvar});
     return lines;
   }
@@ -140,6 +144,50 @@ TEST_F(LineReader, LinesAcrossBlockBoundaries) {
   EXPECT_EQ(got[0].line_number, 2);
   EXPECT_EQ(got[4999], (read_result{"0202 line 4998", 5001}));
   EXPECT_EQ(got[5000], (read_result{"0202 line 4999", 5002}));
+}
+
+// read_line copies a plain line at once; whatever the content and wherever
+// the block boundaries fall, its lines are those of the rules.
+TEST_F(LineReader, ShortcutAgreesWithTheRules) {
+  std::string content;
+  // Lines of every length near a block end, so that newlines, backslashes
+  // and line starts fall on either side of it.
+  for (int len = 1; content.size() < 3 * READ_BLOCK; len = len % 1100 + 37) {
+    std::string body(static_cast<std::size_t>(len), 'a' + len % 26);
+    body[0] = static_cast<char>('0' + len % 10);
+    content += body;
+    switch (len % 7) {
+      case 0:
+        content += "\\\n  tail\n";
+        break;  // continued
+      case 1:
+        content += "\r\n";
+        break;
+      case 2:
+        content += std::string("\0z\n", 3);
+        break;
+      case 3:
+        content += "\n; note\n\n  \t";
+        break;
+      case 4:
+        content += "\nb=0101\n#include \"x\"\n";
+        break;
+      default:
+        content += "\n";
+        break;
+    }
+  }
+  content += "0101 over the limit " + std::string(1100, 'x') + "\n";
+  content += "0102 " + std::string(1018, 'y') + "\n";  // 1023 characters
+  content += "0103 " + std::string(1019, 'z') + "\n";  // 1024 characters
+  content += "0104 no newline at the end";
+  for (int kind : {FILE_RC, FILE_RSP}) {
+    SCOPED_TRACE(kind);
+    const auto quick = read_all(content, kind, read_line);
+    const auto rules = read_all(content, kind, read_line_by_rules);
+    EXPECT_GT(rules.size(), 100u);
+    EXPECT_EQ(quick, rules);
+  }
 }
 
 TEST_F(LineReader, InvalidLinesAreFatal) {

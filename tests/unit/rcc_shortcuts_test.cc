@@ -1,0 +1,153 @@
+// The shortcuts of the line check hold to the general rules they stand in
+// for: the plain date part against the field-by-field reading, the kept
+// weekday names against the name matcher, and the weekday search against a
+// walk day by day, over the edge cases of each.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "edition/edition.h"
+#include "kron_rcc.h"
+#include "kron_utl.h"
+#include "settings.h"
+
+namespace {
+
+bool same_record(const date_part& a, const date_part& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day &&
+         a.day_is_weekday == b.day_is_weekday && a.nth == b.nth &&
+         a.part_len == b.part_len && a.rel_mode == b.rel_mode &&
+         a.rel_offset == b.rel_offset && a.rel_weekday == b.rel_weekday;
+}
+
+class Shortcuts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    init_settings();
+    reset_date_variables();
+  }
+};
+
+// Every text the shortcut takes gives the record and position the fields
+// give; every text it declines is one the fields read differently (another
+// form, or a fault).
+TEST_F(Shortcuts, PlainDatePartAgreesWithTheFields) {
+  std::vector<std::string> texts = {
+      "19951127 x", "00001224",  "00000000",   "00000099 last", "00009999",
+      "00001299",   "00001300",  "00009800",   "99991231\t",    "00010101\n",
+      "00000229 x", "00000431",  "19951127x",  "1995112 x",     "199511270 x",
+      "0000112a x", "00001127;", "0000+112 x", "00001127\v",    "00001127\r",
+      "",           "0",         "1995",       "00000-10 x",    "0000 127 x",
+  };
+  // Every month field with a few days, and every day field of one month.
+  for (int m = 0; m <= 99; ++m)
+    for (const char* d : {"00", "01", "29", "31", "32", "99"})
+      texts.push_back("2024" + std::string(1, char('0' + m / 10)) +
+                      char('0' + m % 10) + d + " t");
+  for (int d = 0; d <= 99; ++d)
+    texts.push_back("000002" + std::string(1, char('0' + d / 10)) +
+                    char('0' + d % 10));
+
+  int taken = 0;
+  for (const std::string& t : texts) {
+    SCOPED_TRACE(t);
+    date_part quick{};
+    if (!parse_plain_date_part(t.c_str(), quick)) continue;
+    ++taken;
+    date_part fields{};
+    const char* end =
+        parse_date_part_by_fields(t.c_str(), fields, "rc", 1, t.c_str(), false);
+    EXPECT_TRUE(same_record(quick, fields));
+    EXPECT_EQ(t.c_str() + quick.part_len, end);
+    // With reports on, the taken texts are no faults either.
+    date_part reported{};
+    parse_date_part(t.c_str(), reported, "rc", 1, t.c_str(), true);
+    EXPECT_TRUE(same_record(quick, reported));
+  }
+  EXPECT_GT(taken, 150);  // months 00..12 and 99, and the day fields
+  date_part r{};
+  for (const char* t : {"19951127x", "1995112 x", "00001300", "00009800",
+                        "0000@e-2", "000011mon9", "00001127;", "0000+112 x"})
+    EXPECT_FALSE(parse_plain_date_part(t, r)) << t;
+}
+
+// The parser keeps the names it has matched; a kept answer must be the
+// matcher's, whatever came before it.
+TEST_F(Shortcuts, KeptNamesAreTheMatchersAnswers) {
+  std::vector<std::string> fields;
+  for (int w = 1; w <= 7; ++w) {
+    const std::string name = weekday_name(w);
+    for (std::size_t len = 1; len <= 3 && len <= name.size(); ++len) {
+      std::string prefix = name.substr(0, len);
+      fields.push_back(prefix);
+      for (char& c : prefix)
+        if (c >= 'a' && c <= 'z') c = char(c - 32);
+      fields.push_back(prefix);
+    }
+  }
+  for (const char* odd : {"xyz", "q", "zz", "m2", "s"}) fields.push_back(odd);
+  // Twice, the second time backwards, so that each answer is asked for
+  // again after others have been kept.
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const std::string& f = fields[round == 0 ? i : fields.size() - 1 - i];
+      SCOPED_TRACE(f);
+      const std::string text = "000000" + f;
+      date_part r{};
+      parse_date_part(text.c_str(), r, "rc", 1, text.c_str(), false);
+      const int want = match_name(f.c_str(), MATCH_WEEKDAY);
+      if (want == 0) {
+        EXPECT_EQ(r.year, -1);
+      } else {
+        EXPECT_EQ(r.day, want);
+        EXPECT_TRUE(r.day_is_weekday);
+      }
+      const std::string rel = "0000@e+1" + f;
+      date_part q{};
+      parse_date_part(rel.c_str(), q, "rc", 1, rel.c_str(), false);
+      if (want != 0) {
+        EXPECT_EQ(q.rel_weekday, want);
+      }
+    }
+  }
+}
+
+// The first `weekday` on or after (before) `day`, one day at a time.
+int walk_to_weekday(int day, int month, int year, int weekday, bool forwards) {
+  while (weekday_of(day, month, year) != weekday) day += forwards ? 1 : -1;
+  return day;
+}
+
+// Outside the reform month the search takes the weekday of the month's
+// first day; the reform month is still walked, and is left out here.
+TEST_F(Shortcuts, WeekdaySearchAgreesWithTheWalk) {
+  // The years around both reforms and the ends of the calendar, asked in an
+  // order that changes month and year from one call to the next.
+  for (int year : {1, 4, 1582, 1583, 1700, 1751, 1752, 1753, 1900, 2000, 2024,
+                   2026, 9999}) {
+    for (int month = 1; month <= 12; ++month) {
+      if (year == REFORM_YEAR && month == REFORM_MONTH) continue;
+      for (int day : {0, 1, 2, 7, 8, 28, 29, 31, 32}) {
+        for (int weekday = 0; weekday <= 8; ++weekday) {
+          for (bool forwards : {true, false}) {
+            SCOPED_TRACE(::testing::Message()
+                         << day << "." << month << "." << year << " w"
+                         << weekday << (forwards ? " fwd" : " back"));
+            const int want =
+                weekday >= 1 && weekday <= 7
+                    ? walk_to_weekday(day, month, year, weekday, forwards)
+                    : day;
+            EXPECT_EQ(find_weekday(day, month, year, weekday, forwards), want);
+            // Another month in between, then the same question again.
+            find_weekday(1, month % 12 + 1, year, 1, true);
+            EXPECT_EQ(find_weekday(day, month, year, weekday, forwards), want);
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
