@@ -151,6 +151,13 @@ int week_position(int w, int first) {
 
 // --- resolution of the open forms for the processed year --------------------
 
+// A dot command with a second character other than +/- shows the actual
+// month alone (is_fiscal_year cleared): its list is that month's, not three
+// months from fiscal_month.
+bool three_month_command() {
+  return (is_3month_mode && is_fiscal_year) || is_3month_mode2;
+}
+
 // Last day of the span of a year that starts in fiscal_month: the end of
 // month fiscal_month - 1 of year + 1, as a day of that year. In a
 // three-month mode only spans from November or December reach into the next
@@ -164,7 +171,7 @@ int span_end(bool three_month) {
 
 void resolve_easter(date_part& dp, int period_start, int period_end,
                     second_kind& second) {
-  const bool three = is_3month_mode || is_3month_mode2;
+  const bool three = three_month_command();
   const int offset = dp.rel_offset;
   auto easter = [offset](int y) { return easter_sunday(y) + offset; };
   const int len = year_length(year);
@@ -205,7 +212,7 @@ void resolve_easter(date_part& dp, int period_start, int period_end,
 }
 
 void resolve_variable(date_part& dp, second_kind& second) {
-  const bool three = is_3month_mode || is_3month_mode2;
+  const bool three = three_month_command();
   int use = year;
   if (fiscal_month > 1) {
     const int v = year_day(dp.day, dp.month, year) + dp.rel_offset;
@@ -229,7 +236,7 @@ void resolve_variable(date_part& dp, second_kind& second) {
 }
 
 void resolve_day_or_week(date_part& dp, second_kind& second) {
-  const bool three = is_3month_mode || is_3month_mode2;
+  const bool three = three_month_command();
   const int kind = dp.rel_mode == 'D' ? DW_DAY : DW_WEEK;
   int offset = 0;
   dp.rel_mode = 0;
@@ -816,8 +823,7 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
       r = match_range(dp, period_start, period_end, today_weekday);
   }
   if (r.hit && in_reform_gap(r.date)) r.hit = false;
-  if (r.hit && (is_3month_mode || is_3month_mode2) &&
-      !in_three_months(r.date.month))
+  if (r.hit && three_month_command() && !in_three_months(r.date.month))
     r.hit = false;
 
   if (r.hit) {

@@ -107,6 +107,18 @@ CASES = [
         ),
     ),
     dict(
+        name='dot_with_other_character_lists_its_month',
+        ed='en',
+        args=['%19950515', '-c', '-u', '.x'],
+        files={'kronrc': '00000420 april\n00000520 may\n00000620 june\n'},
+        stdout=(
+            '\n'
+            'Fixed date list:\n'
+            '\n'
+            "Sat, May  20'th 1995: may\n"
+        ),
+    ),
+    dict(
         name='week_plain',
         ed='en',
         args=['%19950315', '-cw'],
