@@ -7,8 +7,9 @@ lines with the shared generator (kron and remind syntax with the same
 meaning), and prints one table: median wall time of kron and of its peer,
 the ratios to the peer and to the process floor (/bin/true), the read floor
 (wc -l on the same file), peak memory, instructions per line (callgrind, at
-100,000 lines) and the growth 1M/100k. The actual date is 22 December 2026
-for every program. Not part of CI: it takes minutes.
+100,000 lines) and the growth 1M/100k (the two sizes timed side by side).
+The actual date is 22 December 2026 for every program. Not part of CI: it
+takes minutes.
 
 The commands of one job (kron, its peer, /bin/true, wc -l) are timed in
 alternating rounds, so that a change in the machine's load hits all of them
@@ -194,11 +195,18 @@ def main():
                output_lines(pcmd), kins, pins))
         sys.stdout.flush()
     if 100000 in sizes and 1000000 in sizes:
+        # The two sizes are timed again side by side, so that both medians
+        # come from the same moments of the machine's load; the rows above
+        # were timed minutes apart.
         print()
-        for kind in ("today's list", "year's list"):
-            big = medians["%s 1000000" % kind]
-            small = medians["%s 100000" % kind]
-            print("growth 1M/100k, %s: %.2f" % (kind, big / small))
+        for kind, option in (("today's list", "-c"), ("year's list", "-cy")):
+            small, big = hyperfine(
+                [[kron, DATE_KRON, "-f" + files[n], option]
+                 for n in (100000, 1000000)], opts.runs, opts.rounds, work)
+            print("growth 1M/100k, %s: %.2f (side by side; from the rows "
+                  "above %.2f)" % (kind, big / small,
+                                   medians["%s 1000000" % kind] /
+                                   medians["%s 100000" % kind]))
     shutil.rmtree(work, ignore_errors=True)
 
 
