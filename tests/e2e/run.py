@@ -31,8 +31,8 @@ Usage: run.py --kron PATH [--faulty PATH] --edition en|de CASEFILE...
 
 import argparse
 import difflib
-import importlib.util
 import os
+import runpy
 import subprocess
 import sys
 import tempfile
@@ -144,12 +144,9 @@ def run_case(case, programs, edition):
 
 
 def load_cases(path):
-    spec = importlib.util.spec_from_file_location(
-        os.path.splitext(os.path.basename(path))[0], path)
-    module = importlib.util.module_from_spec(spec)
     sys.path.insert(0, os.path.dirname(os.path.abspath(path)))
-    spec.loader.exec_module(module)
-    return module.CASES
+    name = os.path.splitext(os.path.basename(path))[0]
+    return runpy.run_path(path, run_name=name)["CASES"]
 
 
 def main():

@@ -103,7 +103,7 @@ TEST_F(Options, TextSettingsKeepTheLastOccurrence) {
 }
 
 TEST_F(Options, LongOptionsActAsTheirShortTexts) {
-  eval({"--HOLIDAY-LIST=Short", "--blocks=4", "--type=spec", "--hidden",
+  eval({"--HOLIDAY-LIST=Short", "--blocks=4", "--type=spe", "--hidden",
         "--debug=all", "--Starting-Day=1", "--force"});
   EXPECT_TRUE(holiday_flag && hd_legal_days_only);
   EXPECT_EQ(out_rows, 4);
