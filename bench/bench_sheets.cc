@@ -36,10 +36,7 @@ class stdout_to_null {
 
 void set_up_year(int y) {
   init_settings();
-  hls1_start = {"\x11", 1};
-  hls1_end = {"\x10", 1};
-  hls2_start = {"\xae", 1};
-  hls2_end = {"\xaf", 1};
+  reset_tty_state();  // marking characters, as in a pipe
   weekday_columns_flag = true;
   format_len = 3;
   start_day = 7;

@@ -12,6 +12,10 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "e2e"))
+from run import SANITIZER_ENV, substitute  # noqa: E402
+
 
 def _option(name, default=None):
     argv = sys.argv
@@ -42,10 +46,7 @@ def under_sanitizer():
 
 def clean_env(home, extra=None):
     env = {"PATH": "/usr/bin:/bin", "HOME": home, "TZ": "UTC"}
-    if os.environ.get("KRON_E2E_ASAN_OPTIONS"):
-        env["ASAN_OPTIONS"] = os.environ["KRON_E2E_ASAN_OPTIONS"]
-    if os.environ.get("UBSAN_OPTIONS"):
-        env["UBSAN_OPTIONS"] = os.environ["UBSAN_OPTIONS"]
+    env.update(SANITIZER_ENV)
     for key, value in (extra or {}).items():
         if value is None:
             env.pop(key, None)
@@ -89,15 +90,6 @@ MEMORY_DE = (rb"\n[a-z_.]+: Abbruch, `(kron|kron_fil|kron_hdy|kron_rcc|kron_rcu|
 
 def memory_message():
     return re.compile(MEMORY_DE if edition() == "de" else MEMORY_EN)
-
-
-def substitute(value, home, cwd):
-    """The runner's placeholders {HOME} and {CWD} in a str or bytes value."""
-    if isinstance(value, bytes):
-        return value.replace(b"{HOME}", home.encode()).replace(b"{CWD}", cwd.encode())
-    if isinstance(value, str):
-        return value.replace("{HOME}", home).replace("{CWD}", cwd)
-    return value
 
 
 def run(prog, args, scratch, env=None, stdin=b"", timeout=20, **popen):

@@ -266,11 +266,7 @@ class HolidayTable : public ::testing::Test {
     act_day = 4;
     act_month = 8;
     act_year = 1995;
-    emu_hls = true;
-    hls1_start = {"\x11", 1};
-    hls1_end = {"\x10", 1};
-    hls2_start = {"\xAE", 1};
-    hls2_end = {"\xAF", 1};
+    reset_tty_state();  // marking characters, as in a pipe
     free_holiday_list();
   }
   void TearDown() override { free_holiday_list(); }

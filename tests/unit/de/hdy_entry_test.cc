@@ -18,11 +18,7 @@ class HolidayEntryDe : public ::testing::Test {
     act_day = 4;
     act_month = 8;
     act_year = 1995;
-    emu_hls = true;
-    hls1_start = {"\x11", 1};
-    hls1_end = {"\x10", 1};
-    hls2_start = {"\xAE", 1};
-    hls2_end = {"\xAF", 1};
+    reset_tty_state();  // marking characters, as in a pipe
   }
   static std::string text(const char* name, char mark, int d, int m, int y) {
     return holiday_entry(name, mark, d, m, y).substr(42);

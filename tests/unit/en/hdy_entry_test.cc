@@ -15,11 +15,7 @@ class HolidayEntryEn : public ::testing::Test {
     init_settings();
     len_year_max = 4;
     set_actual(4, 8, 1995);
-    emu_hls = true;
-    hls1_start = {"\x11", 1};
-    hls1_end = {"\x10", 1};
-    hls2_start = {"\xAE", 1};
-    hls2_end = {"\xAF", 1};
+    reset_tty_state();  // marking characters, as in a pipe
   }
   static void set_actual(int d, int m, int y) {
     act_day = d;
