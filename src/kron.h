@@ -25,6 +25,7 @@ enum {
   LONGOPT_DEBUG = 3,
   LONGOPT_USAGE = 16,
   LONGOPT_HIDDEN = 206,
+  LONGOPT_WEEK_NUMBERS = 23,
 };
 
 // Turns the long option in `text` (behind the two switch characters, lower

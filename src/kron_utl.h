@@ -42,7 +42,11 @@ bool is_valid_date(int day, int month, int year);
 // Full-length counting; false (day, month untouched) when out of range.
 bool year_day_to_date(int yday, int leap, int& day, int& month);
 int raw_week(int day, int month, int year);
+// The ISO 8601 week of a date: weeks run Monday to Sunday, also over the
+// reform gap, and week 1 holds the year's first Thursday. week_of_year gives
+// 0 to every day of a week 1 that begins in December; iso_week gives 1.
 int week_of_year(int day, int month, int year);  // 0..53
+int iso_week(int day, int month, int year);      // 1..53
 // Full-length day of the year of the Monday of a week, or WEEK_INVALID.
 int week_monday(int week, int year);
 int easter_sunday(int year);  // reduced day of year

@@ -11,20 +11,20 @@
 
 // --- limits and constants -------------------------------------------------
 
-constexpr int MAX_TEXT = 1024;            // longest line, word or vector element
-constexpr int TEXT_BUF = MAX_TEXT + 1;    // a text buffer with its terminator
-constexpr int MY_ARGC_MAX = 64;           // growth step of the argument vector
-constexpr int RC_ELEMS_MAX = 1024;        // growth step of the fixed date list
-constexpr int HD_ELEMS_MAX = 100;         // slots of the holiday list
-constexpr unsigned testval = 2147483647u; // greatest capacity of any table
+constexpr int MAX_TEXT = 1024;          // longest line, word or vector element
+constexpr int TEXT_BUF = MAX_TEXT + 1;  // a text buffer with its terminator
+constexpr int MY_ARGC_MAX = 64;         // growth step of the argument vector
+constexpr int RC_ELEMS_MAX = 1024;      // growth step of the fixed date list
+constexpr int HD_ELEMS_MAX = 100;       // slots of the holiday list
+constexpr unsigned testval = 2147483647u;  // greatest capacity of any table
 
 constexpr int YEAR_FIRST = 1;
 constexpr int YEAR_LAST = 9999;
-constexpr int HOLIDAY_YEAR_FIRST = 464;   // holidays need Easter from here on
-constexpr int WEEK_INVALID = -52;         // week_monday() of a missing week
+constexpr int HOLIDAY_YEAR_FIRST = 464;  // holidays need Easter from here on
+constexpr int WEEK_INVALID = -52;        // week_monday() of a missing week
 
-constexpr int EXIT_STAT_HELP = 0;         // help, licence, version, pager quit
-constexpr int EXIT_STAT_USAGE = 126;      // bad option, command or %DATE
+constexpr int EXIT_STAT_HELP = 0;     // help, licence, version, pager quit
+constexpr int EXIT_STAT_USAGE = 126;  // bad option, command or %DATE
 
 // Fatal error codes; each is also the exit status it ends the run with.
 enum error_code {
@@ -70,15 +70,15 @@ using file_ptr = std::unique_ptr<FILE, file_closer>;
 
 // --- start-up values and shared buffers ------------------------------------
 
-extern char* prgr_name;      // program name used in every message
+extern char* prgr_name;  // program name used in every message
 extern int len_prgr_name;
-extern char** my_argv;       // argument vector; element 0 unused
-extern int my_argc;          // slots in use, including slot 0
-extern int my_argc_max;      // capacity
-extern int len_year_max;     // digits of the greatest year: 4
-extern bool is_tty1;         // standard output is a terminal
-extern bool is_tty2;         // standard error is a terminal
-extern int is_tty;           // terminal highlighting and pager allowed
+extern char** my_argv;    // argument vector; element 0 unused
+extern int my_argc;       // slots in use, including slot 0
+extern int my_argc_max;   // capacity
+extern int len_year_max;  // digits of the greatest year: 4
+extern bool is_tty1;      // standard output is a terminal
+extern bool is_tty2;      // standard error is a terminal
+extern int is_tty;        // terminal highlighting and pager allowed
 
 extern char line_buf[TEXT_BUF];   // the shared line buffer
 extern char line_buf2[TEXT_BUF];  // scratch
@@ -97,13 +97,13 @@ extern int sys_hour, sys_min, sys_sec;
 
 extern bool help_flag;
 extern bool ext_help_flag;
-extern int long_help_id;          // option whose extended help is wanted, 0 = all
+extern int long_help_id;  // option whose extended help is wanted, 0 = all
 extern bool license_flag;
 extern bool version_flag;
 extern int debug_level;
-extern char* rsp_filename;        // -R
-extern char* email_adr;           // -m
-extern char* hl_seq;              // -H
+extern char* rsp_filename;  // -R
+extern char* email_adr;     // -m
+extern char* hl_seq;        // -H
 extern bool highlight_flag;
 extern bool pager_flag;
 extern bool suppr_cal_flag;
@@ -116,6 +116,7 @@ extern int out_rows;
 extern int out_cols;
 extern int format_len;
 extern int start_day;
+extern bool week_numbers_flag;  // --week-numbers: ISO weeks on the sheets
 extern bool holiday_flag;
 extern bool hd_legal_days_only;
 extern bool hd_sort_des_flag;
@@ -123,19 +124,19 @@ extern bool hd_julian_flag;
 extern bool hd_both_dates_flag;
 extern bool hd_title_flag;
 extern bool hidden_flag;
-extern char* pct_date;            // the %DATE text, or none
+extern char* pct_date;  // the %DATE text, or none
 extern bool cal_flag;
-extern bool is_leap_year;         // leap flag of the year being shown
+extern bool is_leap_year;  // leap flag of the year being shown
 
 // --- command settings ------------------------------------------------------
 
 extern int year;
 extern int month;
-extern int day;                   // processed day (start of a warning period)
-extern int month_list[13];        // ended by 0
+extern int day;             // processed day (start of a warning period)
+extern int month_list[13];  // ended by 0
 extern int year_list[12];
 extern bool is_fiscal_year;
-extern int fiscal_month;          // first month of a year sheet, 1 = January
+extern int fiscal_month;  // first month of a year sheet, 1 = January
 extern bool is_3month_mode;
 extern bool is_3month_mode2;
 extern bool is_ext_year;
@@ -170,7 +171,7 @@ extern bool rc_week_year_flag;
 extern bool rc_forwards_flag;
 extern bool rc_backwards_flag;
 extern int rc_period;
-extern bool rc_week_n_flag;       // the week period is week N of the year
+extern bool rc_week_n_flag;  // the week period is week N of the year
 
 // Set by the sheet sequencing for a fixed-date week period.
 extern bool week_one_month_flag;

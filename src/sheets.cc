@@ -10,12 +10,19 @@
 // the running sum over a line therefore stays that of plain cells. Two
 // adjacent cells marked with marking characters share one character: the
 // end mark of the first stands between the two numbers.
+//
+// With --week-numbers every week shows its ISO week: weekdays as columns put
+// it in a field of three columns (two digits, a blank) in front of each
+// month's days, headed by the two-letter word for week; weekdays as rows add
+// a line of week numbers under the seven day lines, each number right-aligned
+// under the days of its week.
 #include "sheets.h"
 
 #include <cstdarg>
 #include <cstring>
 
 #include "edition/edition.h"
+#include "edition/names.h"
 #include "kron_hdy.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
@@ -29,6 +36,7 @@ namespace {
 constexpr int CELLS_PER_MONTH = 42;
 constexpr int GAP_COLUMNS = 5;  // between months, weekdays as columns
 constexpr int GAP_ROWS = 2;     // between months, weekdays as rows
+constexpr int WEEK_FIELD = 3;   // the week number in front of a week's days
 
 // --- the line being built ---------------------------------------------------
 
@@ -163,10 +171,35 @@ void print_cell(cell_run& run, int cell, int cell_month, int cell_year) {
   run.after_mark = true;
 }
 
-// The seven two-letter weekday names from start_day, each in W columns.
+// The seven two-letter weekday names from start_day, each in W columns,
+// behind the heading of the week field when the sheet shows week numbers.
 void put_weekday_header() {
+  if (week_numbers_flag) line_format("%-*s", WEEK_FIELD, week_name2);
   for (int c = 0; c < 7; ++c)
     line_format("%*s", format_len, weekday_name2(weekday_after(start_day, c)));
+}
+
+// The week number in front of a week's days (blank for a week without a
+// day). The cells behind it start a run of their own.
+void put_week_field(cell_run& run, int week) {
+  if (week == 0)
+    line_blanks(WEEK_FIELD);
+  else
+    line_format("%2d ", week);
+  run = cell_run{};
+}
+
+// A week number under the days of its week: right-aligned in the cell like
+// the day of the month, so with -jb it stands under the day, not under the
+// day of the year.
+void put_week_cell(int week) {
+  const int digits = cal_both_dates_flag ? 3 : format_len;
+  if (week == 0) {
+    line_blanks(format_len);
+    return;
+  }
+  line_format("%*d", digits, week);
+  line_blanks(format_len - digits);
 }
 
 }  // namespace
@@ -200,6 +233,34 @@ void fill_month_grid(int year) {
       yday = 0;
     }
   }
+}
+
+int sheet_line_width(int months, bool week_column) {
+  const int w = format_len;
+  if (!weekday_columns_flag) return months * 6 * w + GAP_ROWS + 2;
+  const int month_width = 7 * w + (week_column ? WEEK_FIELD : 0);
+  return months * month_width + (months - 1) * GAP_COLUMNS;
+}
+
+int grid_week(int slot, int w) {
+  const int base = CELLS_PER_MONTH * slot + 7 * w;
+  int c = 0;
+  while (c < 7 && yday_cells[base + c] == 0) ++c;
+  if (c == 7) return 0;
+  // The cells of a week are consecutive days, over the reform gap too, and
+  // so are the day numbers.
+  const int thursday_column = (11 - start_day) % 7;
+  const int thursday = date_to_day_number(1, 1, slot_year(slot)) +
+                       yday_cells[base + c] - 1 + thursday_column - c;
+  // A Thursday behind 31 December 9999 lies in the first days of the year
+  // after: week 1. The one before 1 January of year 1 (30 December of year
+  // 0) has that 1 January in its week.
+  if (thursday > date_to_day_number(31, 12, YEAR_LAST)) return 1;
+  int d = 0;
+  int m = 0;
+  int y = 0;
+  day_number_to_date(thursday < 1 ? 1 : thursday, d, m, y);
+  return iso_week(d, m, y);
 }
 
 // --- cell printers
@@ -245,12 +306,14 @@ void print_month_sheet() {
   if (weekday_columns_flag) {
     int name_len = static_cast<int>(std::strlen(name));
     int width = (7 * w) / 2 + (name_len + 1 + len_year_max) / 2 - len_year_max;
+    if (week_numbers_flag) width += WEEK_FIELD;  // centred over the days
     line_format("%*s %0*d", width, name, len_year_max, year);
     line_print();
     put_weekday_header();
     line_print();
     for (int r = 0; r < 6; ++r) {
       cell_run run;
+      if (week_numbers_flag) put_week_field(run, grid_week(month - 1, r));
       for (int c = 0; c < 7; ++c)
         print_cell(run, base + 7 * r + c, month, year);
       line_print();
@@ -267,6 +330,11 @@ void print_month_sheet() {
         print_cell(run, base + 7 * wk + r, month, year);
       line_print();
     }
+    if (week_numbers_flag) {
+      line_format("%-*s", field, week_name);
+      for (int wk = 0; wk < 6; ++wk) put_week_cell(grid_week(month - 1, wk));
+      line_print();
+    }
   }
 }
 
@@ -277,8 +345,8 @@ void print_year_sheet() {
   empty_line();
   empty_line();
 
-  const int half = columns ? ((out_cols - 1) * gap + out_cols * 7 * w) / 2
-                           : (out_cols * 6 * w + gap + 2) / 2;
+  const int half = sheet_line_width(out_cols, week_numbers_flag) / 2;
+  const int week_field = columns && week_numbers_flag ? WEEK_FIELD : 0;
   // Three-month commands and the two-month week sheet decide by their own
   // start month whether they run into the next year.
   const bool three_months = is_3month_mode || is_3month_mode2;
@@ -307,8 +375,10 @@ void print_year_sheet() {
         const char* name = month_name(slot_month(first + j));
         int name_len = static_cast<int>(std::strlen(name));
         int field_start = line_len;
+        line_blanks(week_field);
         line_format("%*s", (7 * w) / 2 + name_len / 2, name);
-        if (j < count - 1) line_blanks(field_start + 7 * w + gap - line_len);
+        if (j < count - 1)
+          line_blanks(field_start + week_field + 7 * w + gap - line_len);
       }
       line_print();
       for (int j = 0; j < count; ++j) {
@@ -319,8 +389,15 @@ void print_year_sheet() {
       for (int r = 0; r < 6; ++r) {
         cell_run run;
         for (int j = 0; j < count; ++j) {
-          if (j > 0) line_blanks(gap);
           int slot = first + j;
+          if (week_numbers_flag) {
+            // Behind a marked cell, which took a column more, the gap gives
+            // that column back, so the week field keeps its column.
+            if (j > 0) line_blanks(run.narrow ? gap - 1 : gap);
+            put_week_field(run, grid_week(slot, r));
+          } else if (j > 0) {
+            line_blanks(gap);
+          }
           for (int c = 0; c < 7; ++c)
             print_cell(run, CELLS_PER_MONTH * slot + 7 * r + c,
                        slot_month(slot), slot_year(slot));
@@ -346,6 +423,13 @@ void print_year_sheet() {
             print_cell(run, CELLS_PER_MONTH * slot + 7 * wk + r,
                        slot_month(slot), slot_year(slot));
         }
+        line_print();
+      }
+      if (week_numbers_flag) {
+        line_format("%-*s", gap + 2, week_name2);
+        for (int j = 0; j < count; ++j)
+          for (int wk = 0; wk < 6; ++wk)
+            put_week_cell(grid_week(first + j, wk));
         line_print();
       }
     }

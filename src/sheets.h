@@ -19,6 +19,17 @@ void print_month_sheet();
 // out_cols months.
 void print_year_sheet();
 
+// Columns of a week line of a year sheet block of `months` months in the
+// layout of weekday_columns_flag with cells of format_len, with or without
+// the week column of --week-numbers (which widens only the weekdays-as-
+// columns layout: weekdays as rows get a line of week numbers instead).
+int sheet_line_width(int months, bool week_column);
+
+// The ISO week (1..53) of week w (0..5) of month slot `slot`: in a week that
+// starts on another day than Monday, the week of its Thursday, which holds
+// most of its days. 0 when the week holds no day of the month.
+int grid_week(int slot, int w);
+
 // Every sheet the command selects, with the lists that follow each sheet of
 // a multi-sheet command.
 void print_calendar_sheets();

@@ -59,6 +59,7 @@ const LONG_OPTION_ROW long_option_table[] = {
   {21,  "type",                            {"i", "i-"},         2, {"special", "standard"}},
   {16,  "usage",                           {"hh"},              1, {}},
   {22,  "version",                         {"V"},               0, {}},
+  {23,  "week-numbers",                    {},                  0, {}},
   {0,   nullptr,                           {},                  0, {}},
 };
 // clang-format on

@@ -19,6 +19,7 @@
 #include "kron_utl.h"
 #include "screens.h"
 #include "settings.h"
+#include "sheets.h"
 
 namespace {
 
@@ -222,6 +223,10 @@ void eval_option_element(const char* element) {
         hidden_flag = true;
         return;
       }
+      if (id == LONGOPT_WEEK_NUMBERS) {
+        week_numbers_flag = true;
+        return;
+      }
       if (id == LONGOPT_DEBUG) return;
       text = line_buf3;
       pos = 0;
@@ -256,6 +261,27 @@ void eval_option_element(const char* element) {
       print_version_screen(stdout, banner.c_str());
   }
   std::exit(EXIT_STAT_HELP);
+}
+
+// The week column widens every month of a block with weekdays as columns. A
+// block that fitted a screen of 80 columns without it but not with it takes
+// fewer months, as a wider -j block does: a year sheet two months a block
+// (six blocks, -b4 too), a three-month command one month a block. A block
+// that was wider than 80 columns already keeps its months.
+void fit_week_column() {
+  constexpr int SCREEN_COLUMNS = 80;
+  if (sheet_line_width(out_cols, false) > SCREEN_COLUMNS) return;
+  const bool three_months = is_3month_mode || is_3month_mode2;
+  while (out_cols > 1 && sheet_line_width(out_cols, true) > SCREEN_COLUMNS) {
+    if (three_months) {
+      out_cols = 1;
+      out_rows = 3;
+    } else {
+      do --out_cols;
+      while (12 % out_cols != 0);
+      out_rows = 12 / out_cols;
+    }
+  }
 }
 
 }  // namespace
@@ -316,6 +342,7 @@ void post_process_settings() {
     }
   }
   format_len = cal_both_dates_flag ? 8 : (cal_julian_flag ? 4 : 3);
+  if (week_numbers_flag) fit_week_column();
 
   if (start_day == 0) start_day = DEFAULT_START_DAY;
   if (start_day == -1) start_day = weekday_of(act_day, act_month, act_year);

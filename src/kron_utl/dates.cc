@@ -105,6 +105,10 @@ bool year_day_to_date(int yday, int leap, int& day, int& month) {
 }
 
 int raw_week(int day, int month, int year) {
+  // Year 0, the Julian leap year before year 1, began on a Thursday: the
+  // days of it that count here (1 and 2 January of year 1 ask for its last
+  // one) lie in its week 53.
+  if (year < YEAR_FIRST) return 53;
   const int o = year_day(day, month, year);
   const int w = weekday_of(1, 1, year);
   const int x = w <= 4 ? o + w - 1 : o + w - 8;
@@ -126,6 +130,11 @@ int week_of_year(int day, int month, int year) {
     return e == last_before || year == REFORM_YEAR ? 1 : 0;
   }
   return r;
+}
+
+int iso_week(int day, int month, int year) {
+  const int week = week_of_year(day, month, year);
+  return week == 0 ? 1 : week;
 }
 
 int week_monday(int week, int year) {

@@ -15,4 +15,6 @@ const char* const month_names[13] = {
 const char* const month_names3[13] = {
     "invalid month", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
     "Jul",           "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const week_name = "Week";
+const char* const week_name2 = "Wk";
 const char* const day_suffixes[4] = {"'th", "'st", "'nd", "'rd"};

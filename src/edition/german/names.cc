@@ -44,4 +44,6 @@ const char* const month_names3[13] = {UNG "er Monat",
                                       "Okt",
                                       "Nov",
                                       "Dez"};
+const char* const week_name = "Woche";
+const char* const week_name2 = "KW";  // Kalenderwoche
 const char* const day_suffixes[4] = {"", "", "", ""};
