@@ -18,7 +18,7 @@ _kron() {
     --list-of-fixed-dates= --long-help --long-help= --mail=
     --omit-multiple-date-part --pager --period-of-fixed-dates=
     --resource-file= --response-file= --starting-day= --suppress-calendar
-    --type= --usage --usage= --version"
+    --type= --usage --usage= --version --week-numbers"
   local short_options="-h -hh -L -V -R -v -u -p -H -i -i- -n -n- -N -N- -X
     -j -jb -jc -jcb -jn -jnb -b -s -m -c -C -f -F"
 

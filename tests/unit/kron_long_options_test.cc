@@ -33,7 +33,7 @@ TEST_F(LongOptions, TableIsSortedWithUniqueIdsAndShortTextsPerWord) {
     }
     EXPECT_TRUE(row->mode >= 0 && row->mode <= 2);
   }
-  EXPECT_EQ(rows, 40);
+  EXPECT_EQ(rows, 41);  // the 40 rows and --week-numbers
 }
 
 struct match_case {

@@ -48,6 +48,12 @@ LINES(julian_fixed, "          Use Julian dates in fixed date warning list",
 LINES(starting, "          Set starting day of week",
       "   ARG    = 0 | %d|%s|%d|%s|...|%d|%s",
       "            0 = the weekday of the actual date");
+LINES(
+    week_numbers,
+    "          Show the ISO 8601 week numbers in the calendar sheets",
+    "          Weekdays in columns: a column of week numbers before each month",
+    "          Weekdays in rows: a line of week numbers under the day lines",
+    "          A week not starting on Monday shows the week of its Thursday");
 LINES(mail, "          Send output via `mail' program to user",
       "          ARG = Email address");
 LINES(holidays,
@@ -156,6 +162,7 @@ const char* const short_help_lines[SH_COUNT] = {
     "highlighting",
     "-j[]    = Output of Julian dates (Modifiers: [b n nb c cb])",
     "-s ARG  = Starting day of week (Range: 0 | %d|%s|%d|%s|...|%d|%s)",
+    "--week-numbers = Show the ISO week numbers in the calendar sheet",
     "-n|N[-] = Display eternal holiday list (Year in range: %d...%d)",
     "-c|C[]  = Fixed dates list of file `kronrc'; -f|F ARG[+ARG+...]=Use file "
     "ARG",
@@ -177,10 +184,12 @@ const char* const heading_file = "%cFILE";
 const char* const heading_command = "COMMAND";
 
 const char* const* const long_help_lines[LH_COUNT] = {
-    help,  ext_help, license,       version,         response,     date_vars,
-    debug, format,   suppress,      pager,           no_hls,       force_hls,
-    hls,   blocks,   julian_sheet,  julian_holidays, julian_fixed, starting,
-    mail,  holidays, holiday_title, fixed,           resource,
+    help,         ext_help,      license,      version,
+    response,     date_vars,     debug,        format,
+    suppress,     pager,         no_hls,       force_hls,
+    hls,          blocks,        julian_sheet, julian_holidays,
+    julian_fixed, starting,      week_numbers, mail,
+    holidays,     holiday_title, fixed,        resource,
 };
 const char* const fixed_mods_intro =
     "    [MOD] = One or more of the following modifiers which are marked by #";

@@ -75,6 +75,14 @@ LINES(julian_fixed, "          Julianische Daten in der Terminliste benutzen",
 LINES(starting, "          Starttag der Woche setzen",
       "   ARG    = 0 | %d|%s|%d|%s|...|%d|%s",
       "            0 = der Wochentag des aktuellen Datums");
+LINES(
+    week_numbers,
+    "          ISO-8601-Wochennummern in den Kalenderbl"
+    "\x84"
+    "ttern anzeigen",
+    "          Wochentage in Spalten: eine Spalte der Wochen vor jedem Monat",
+    "          Wochentage in Zeilen: eine Zeile der Wochen unter den Tagen",
+    "          Beginnt die Woche nicht am Montag: die Woche ihres Donnerstags");
 LINES(mail, "          Ausgabe mit dem `mail' Programm an Benutzer senden",
       "          ARG = Email-Adresse");
 LINES(holidays,
@@ -228,6 +236,7 @@ const char* const short_help_lines[SH_COUNT] = {
     "Hervorhebungen",
     "-j[]    = Ausgabe als Julianisches Datum (Modifizierer: [b n nb c cb])",
     "-s ARG  = Starttag der Woche (Bereich: 0 | %d|%s|%d|%s|...|%d|%s)",
+    "--week-numbers = ISO-Wochennummern im Kalenderblatt anzeigen",
     "-n|N[-] = Ewige Feiertagsliste ausgeben (Jahr im Bereich: %d...%d)",
     "-c|C[]  = Terminliste aus Datei `kronrc'; -f|F ARG[+ARG+...]=Benutze "
     "Datei ARG",
@@ -253,10 +262,12 @@ const char* const heading_file = "%cDATEI";
 const char* const heading_command = "KOMMANDO";
 
 const char* const* const long_help_lines[LH_COUNT] = {
-    help,  ext_help, license,       version,         response,     date_vars,
-    debug, format,   suppress,      pager,           no_hls,       force_hls,
-    hls,   blocks,   julian_sheet,  julian_holidays, julian_fixed, starting,
-    mail,  holidays, holiday_title, fixed,           resource,
+    help,         ext_help,      license,      version,
+    response,     date_vars,     debug,        format,
+    suppress,     pager,         no_hls,       force_hls,
+    hls,          blocks,        julian_sheet, julian_holidays,
+    julian_fixed, starting,      week_numbers, mail,
+    holidays,     holiday_title, fixed,        resource,
 };
 const char* const fixed_mods_intro =
     "    [MOD] = Einer oder mehrere der folgenden, mit # markierten "
