@@ -88,6 +88,11 @@ constexpr match_case match_cases[] = {
     // the row without a short text
     {"hidden", -1, "hidden", 206},
     {"hidd=x", 3, "hidd=x", 206},
+    // the one row behind v, without a short text: every prefix selects it
+    {"w", -1, "week-numbers", 23},
+    {"week-numbers", -1, "week-numbers", 23},
+    {"week-numbers=1", 3, "week-numbers=1", 23},
+    {"weeks", 2, "weeks", 0},
 };
 
 TEST_F(LongOptions, MatchesNamesAndArguments) {

@@ -114,6 +114,16 @@ TEST_F(Options, LongOptionsActAsTheirShortTexts) {
   EXPECT_EQ(is_tty, 1);
 }
 
+// --week-numbers decorates the sheets and asks for nothing else: it keeps
+// -u and leaves the layout to the other options.
+TEST_F(Options, WeekNumbersOnlySetTheirFlag) {
+  eval({"-u", "--week-numbers", "--w"});
+  EXPECT_TRUE(week_numbers_flag);
+  EXPECT_TRUE(suppr_cal_flag);
+  EXPECT_FALSE(blocks_flag);
+  EXPECT_EQ(weekday_columns_flag, DEFAULT_WEEKDAY_COLUMNS);
+}
+
 TEST_F(Options, OptionPartEndsAtTheFirstCommandWord) {
   eval({"-u", "%19960101", "5", "-n", "1996"});
   EXPECT_FALSE(holiday_flag);
@@ -178,6 +188,40 @@ TEST_F(Options, ThreeMonthLayout) {
     weekday_columns_flag = c.columns;
     cal_julian_flag = c.julian;
     cal_both_dates_flag = c.both;
+    post_process_settings();
+    EXPECT_EQ(out_rows, c.rows);
+    EXPECT_EQ(out_cols, c.cols);
+  }
+}
+
+// The week column widens each month of the weekdays-as-columns layout by
+// three columns: a block of three plain months (82 columns) no longer fits
+// 80 and takes the arrangement of -j; blocks that fit, or that were too wide
+// already, keep their months, and weekdays as rows never change.
+TEST_F(Options, WeekColumnRearrangesOnlyBlocksItPushesPast80Columns) {
+  struct week_case {
+    bool columns, julian, three_months;
+    int blocks;  // 0: no -b
+    int rows, cols;
+  };
+  const week_case cases[] = {
+      {true, false, false, 0, 6, 2},  {true, false, false, 4, 6, 2},
+      {true, false, true, 0, 3, 1},   {true, false, false, 3, 3, 4},
+      {true, false, false, 1, 1, 12}, {true, false, false, 6, 6, 2},
+      {true, true, false, 0, 6, 2},   {true, true, false, 4, 4, 3},
+      {false, false, false, 0, 3, 4}, {false, false, true, 0, 1, 3},
+      {false, true, false, 3, 3, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.columns << c.julian << c.three_months
+                                    << " b" << c.blocks);
+    reset();
+    week_numbers_flag = true;
+    weekday_columns_flag = c.columns;
+    cal_julian_flag = c.julian;
+    is_3month_mode = c.three_months;
+    blocks_flag = c.blocks != 0;
+    out_rows = c.blocks;
     post_process_settings();
     EXPECT_EQ(out_rows, c.rows);
     EXPECT_EQ(out_cols, c.cols);

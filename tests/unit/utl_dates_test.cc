@@ -145,10 +145,37 @@ TEST_F(Dates, WeekNumbers) {
       {1, 1, 2005, 53},  {2, 1, 2005, 53},   {3, 1, 2005, 1},
       {1, 1, 2007, 1},   {31, 12, 2005, 52}, {24, 12, 1995, 51},
       {1, 1, 1995, 52},
+      // year 0, a Julian leap year from a Thursday, ends with week 53
+      {1, 1, 1, 53},     {2, 1, 1, 53},      {3, 1, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.day * 1000000 + c.month * 10000 + c.year);
     EXPECT_EQ(week_of_year(c.day, c.month, c.year), c.week);
+  }
+}
+
+// iso_week against the rule itself: the week of a date is the week of its
+// week's Thursday, counted from the first Thursday of that Thursday's year
+// over the real days (so across the reform gap too). Year 0 before year 1
+// is a Julian leap year from a Thursday: its last Thursday is in week 53.
+TEST_F(Dates, IsoWeekIsTheWeekOfTheThursday) {
+  const int last = date_to_day_number(31, 12, 9999);
+  for (int n = 1; n <= last; ++n) {
+    int d = 0, m = 0, y = 0;
+    day_number_to_date(n, d, m, y);
+    const int thursday = n + 4 - weekday_of(d, m, y);
+    int expected = 1;  // a Thursday behind 9999 opens the next year
+    if (thursday < 1) {
+      expected = 53;
+    } else if (thursday <= last) {
+      int td = 0, tm = 0, ty = 0;
+      day_number_to_date(thursday, td, tm, ty);
+      expected = (year_day(td, tm, ty) - 1) / 7 + 1;
+    }
+    ASSERT_EQ(iso_week(d, m, y), expected) << d << "." << m << "." << y;
+    const int counted = week_of_year(d, m, y);
+    ASSERT_TRUE(counted == expected || (counted == 0 && expected == 1))
+        << d << "." << m << "." << y;
   }
 }
 
