@@ -116,6 +116,14 @@ CASES = [
               on_terminal(["--debug", "-p"], {"TERM": UNKNOWN},
                           [b"\x1120\x10"],
                           counts={message_unknown: 1})),
+    # A marked day ending a week line of November (Election Day, weeks from
+    # Wednesday) took a column more; December's week field keeps its column.
+    tmux_case("week_field_keeps_its_column_behind_a_marked_day",
+              on_terminal(["--week-numbers", "-b6", "-s3", "1995"],
+                          {"TERM": "xterm"}, [framed(tc("xterm"), "md", b" 7")],
+                          screen=["44   1  2  3  4  5  6  7     48         1  2",
+                                  "45   8  9 10 11 12 13 14     49   6  7  8"]),
+              ed="en"),
     tmux_case("unknown_terminal_silent_without_debug",
               on_terminal(["-p"], {"TERM": UNKNOWN}, [b"\x1120\x10"],
                           absent=[b"$TERM"])),
