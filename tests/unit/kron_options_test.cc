@@ -145,25 +145,46 @@ TEST_F(Options, OptionErrorsEndWithStatus126) {
 
 // --- completion of the settings ----------------------------------------------
 
+// With --week-numbers (week) every month with weekdays as columns is three
+// columns wider: three plain months (82 columns) no longer fit 80 and take
+// the arrangement of -j; blocks that fit, or were too wide already, keep
+// their months, and weekdays as rows never change.
 struct layout_case {
   bool columns, julian, both;
   int blocks;  // 0: no -b
   int rows, cols, width;
+  bool week = false;  // --week-numbers
 };
 
 TEST_F(Options, BlockLayoutAndDayFieldWidth) {
   const layout_case cases[] = {
-      {true, false, false, 0, 4, 3, 3},  {true, true, false, 0, 6, 2, 4},
-      {true, false, true, 0, 12, 1, 8},  {false, false, false, 0, 3, 4, 3},
-      {false, true, false, 0, 4, 3, 4},  {false, false, true, 0, 12, 1, 8},
-      {true, false, false, 1, 1, 12, 3}, {false, false, false, 2, 2, 6, 3},
-      {false, true, false, 3, 3, 4, 4},  {true, false, true, 4, 4, 3, 8},
-      {true, false, false, 6, 6, 2, 3},  {false, false, false, 12, 12, 1, 3},
+      {true, false, false, 0, 4, 3, 3},
+      {true, true, false, 0, 6, 2, 4},
+      {true, false, true, 0, 12, 1, 8},
+      {false, false, false, 0, 3, 4, 3},
+      {false, true, false, 0, 4, 3, 4},
+      {false, false, true, 0, 12, 1, 8},
+      {true, false, false, 1, 1, 12, 3},
+      {false, false, false, 2, 2, 6, 3},
+      {false, true, false, 3, 3, 4, 4},
+      {true, false, true, 4, 4, 3, 8},
+      {true, false, false, 6, 6, 2, 3},
+      {false, false, false, 12, 12, 1, 3},
+      {true, false, false, 0, 6, 2, 3, true},
+      {true, false, false, 4, 6, 2, 3, true},
+      {true, false, false, 3, 3, 4, 3, true},
+      {true, false, false, 1, 1, 12, 3, true},
+      {true, false, false, 6, 6, 2, 3, true},
+      {true, true, false, 0, 6, 2, 4, true},
+      {true, true, false, 4, 4, 3, 4, true},
+      {false, false, false, 0, 3, 4, 3, true},
+      {false, true, false, 3, 3, 4, 4, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << c.columns << c.julian << c.both << " b" << c.blocks);
+    SCOPED_TRACE(testing::Message() << c.columns << c.julian << c.both << " b"
+                                    << c.blocks << " week " << c.week);
     reset();
+    week_numbers_flag = c.week;
     weekday_columns_flag = c.columns;
     cal_julian_flag = c.julian;
     cal_both_dates_flag = c.both;
@@ -178,50 +199,21 @@ TEST_F(Options, BlockLayoutAndDayFieldWidth) {
 
 TEST_F(Options, ThreeMonthLayout) {
   const layout_case cases[] = {
-      {true, false, false, 0, 1, 3, 3}, {true, true, false, 0, 3, 1, 4},
-      {false, true, false, 0, 1, 3, 4}, {false, false, true, 0, 3, 1, 8},
+      {true, false, false, 0, 1, 3, 3},
+      {true, true, false, 0, 3, 1, 4},
+      {false, true, false, 0, 1, 3, 4},
+      {false, false, true, 0, 3, 1, 8},
       {true, false, true, 0, 3, 1, 8},
+      {true, false, false, 0, 3, 1, 3, true},
+      {false, false, false, 0, 1, 3, 3, true},
   };
   for (const auto& c : cases) {
     reset();
+    week_numbers_flag = c.week;
     is_3month_mode2 = true;
     weekday_columns_flag = c.columns;
     cal_julian_flag = c.julian;
     cal_both_dates_flag = c.both;
-    post_process_settings();
-    EXPECT_EQ(out_rows, c.rows);
-    EXPECT_EQ(out_cols, c.cols);
-  }
-}
-
-// The week column widens each month of the weekdays-as-columns layout by
-// three columns: a block of three plain months (82 columns) no longer fits
-// 80 and takes the arrangement of -j; blocks that fit, or that were too wide
-// already, keep their months, and weekdays as rows never change.
-TEST_F(Options, WeekColumnRearrangesOnlyBlocksItPushesPast80Columns) {
-  struct week_case {
-    bool columns, julian, three_months;
-    int blocks;  // 0: no -b
-    int rows, cols;
-  };
-  const week_case cases[] = {
-      {true, false, false, 0, 6, 2},  {true, false, false, 4, 6, 2},
-      {true, false, true, 0, 3, 1},   {true, false, false, 3, 3, 4},
-      {true, false, false, 1, 1, 12}, {true, false, false, 6, 6, 2},
-      {true, true, false, 0, 6, 2},   {true, true, false, 4, 4, 3},
-      {false, false, false, 0, 3, 4}, {false, false, true, 0, 1, 3},
-      {false, true, false, 3, 3, 4},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.columns << c.julian << c.three_months
-                                    << " b" << c.blocks);
-    reset();
-    week_numbers_flag = true;
-    weekday_columns_flag = c.columns;
-    cal_julian_flag = c.julian;
-    is_3month_mode = c.three_months;
-    blocks_flag = c.blocks != 0;
-    out_rows = c.blocks;
     post_process_settings();
     EXPECT_EQ(out_rows, c.rows);
     EXPECT_EQ(out_cols, c.cols);

@@ -136,6 +136,8 @@ TEST_F(Dates, YearDayToDate) {
   }
 }
 
+// Year 0, a Julian leap year from a Thursday, ends with week 53: 1 and 2
+// January of year 1 lie in it.
 TEST_F(Dates, WeekNumbers) {
   constexpr struct {
     int day, month, year, week;
@@ -144,9 +146,8 @@ TEST_F(Dates, WeekNumbers) {
       {4, 1, 2004, 0},   {5, 1, 2004, 2},    {31, 12, 2004, 53},
       {1, 1, 2005, 53},  {2, 1, 2005, 53},   {3, 1, 2005, 1},
       {1, 1, 2007, 1},   {31, 12, 2005, 52}, {24, 12, 1995, 51},
-      {1, 1, 1995, 52},
-      // year 0, a Julian leap year from a Thursday, ends with week 53
-      {1, 1, 1, 53},     {2, 1, 1, 53},      {3, 1, 1, 1},
+      {1, 1, 1995, 52},  {1, 1, 1, 53},      {2, 1, 1, 53},
+      {3, 1, 1, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.day * 1000000 + c.month * 10000 + c.year);
