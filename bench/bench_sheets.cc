@@ -1,6 +1,6 @@
-// Speed of the calendar sheets: filling the day grid, drawing one year sheet,
-// and the walk over a range of 100 year sheets with their holidays. Sheet
-// output goes to /dev/null while a benchmark runs.
+// Speed of the calendar sheets: filling the day grid, drawing one year sheet
+// (also with week numbers), and the walk over a range of 100 year sheets with
+// their holidays. Sheet output goes to /dev/null while a benchmark runs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -69,6 +69,22 @@ void BM_PrintYearSheet(benchmark::State& state) {
   for (auto _ : state) print_year_sheet();
 }
 BENCHMARK(BM_PrintYearSheet)->Arg(1)->Arg(0);
+
+// The same sheet with --week-numbers: a week number worked out for every
+// week of every month (weekdays as columns in six blocks of two months).
+void BM_PrintYearSheetWeekNumbers(benchmark::State& state) {
+  set_up_year(1995);
+  week_numbers_flag = true;
+  weekday_columns_flag = state.range(0) != 0;
+  if (weekday_columns_flag)
+    out_rows = 6, out_cols = 2;
+  else
+    out_rows = 3, out_cols = 4;
+  fill_month_grid(1995);
+  stdout_to_null quiet;
+  for (auto _ : state) print_year_sheet();
+}
+BENCHMARK(BM_PrintYearSheetWeekNumbers)->Arg(1)->Arg(0);
 
 // The command 1995+2094: one hundred year sheets, each with its own grid
 // and holidays.
