@@ -45,6 +45,14 @@ const char* long_option_display(int id, bool with_arg);
 // Exit status when standard output could not be written.
 constexpr int EXIT_STAT_WRITE = 2;
 
+// The arguments of one run (from KRON, response files and the command line
+// together) are at most MY_ARGC_LIMIT: an endless response file such as a
+// pipe of "yes" ends the run instead of filling the memory.
+constexpr int MY_ARGC_LIMIT = 100000;
+// Prints the message naming the limit, the usage line and the hint, and
+// ends the run with 126.
+[[noreturn]] void too_many_arguments();
+
 // The version text behind the program name in the version banner.
 extern const char* const kron_version_text;  // " 0.39 1995/12/20 00:03:09"
 

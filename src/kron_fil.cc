@@ -3,12 +3,17 @@
 // rules, the include-line parser, and reading and writing response files.
 // Each candidate path is built in line_buf; a file's bytes are read in
 // blocks of READ_BLOCK into the caller's pool and lines are assembled from
-// it without any allocation.
+// it without any allocation. A response file is written into a temporary
+// file beside it that replaces it only once it is complete.
 #include "kron_fil.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cassert>
+#include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +34,7 @@ constexpr const char* USR_LIBDIR = "lib/kron-lib";  // below HOME
 constexpr const char* SYS_LIBDIR = "/usr/lib/kron-lib";
 constexpr int LONGOPT_RESPONSE_FILE = 18;  // id of --response-file
 constexpr int MAX_LINE = MAX_TEXT - 1;     // characters of a logical line
+constexpr int MAX_LINK_HOPS = 40;          // symbolic links followed, as open()
 
 bool is_blank(int c) {
   return c == ' ' || c == '\f' || c == '\n' || c == '\r' || c == '\t' ||
@@ -111,17 +117,41 @@ void trace(const char* format, const char* word, const char* path, bool ok) {
   print_text(stderr, text.data(), OUT_TEXT);
 }
 
-// The state of one search: its kind, and whether the empty line that leads
-// the traces of a resource file search has been written.
+// The state of one search: its kind, whether the empty line that leads the
+// traces of a resource file search has been written, and the first
+// candidate that exists but could not be opened, with the reason.
 struct search_state {
   int kind;
   bool lead_written;
+  std::string unreadable;
+  int reason;
 };
+
+// A candidate that failed to open although it exists (no permission, for
+// one) is remembered, and named under --debug: the search goes on, but it
+// is not a file that was never there.
+void note_unreadable(search_state& st, int reason) {
+  if (reason == ENOENT || reason == ENOTDIR) return;
+  struct stat info;
+  if (stat(line_buf, &info) != 0 || S_ISDIR(info.st_mode)) return;
+  if (st.unreadable.empty()) {
+    st.unreadable = line_buf;
+    st.reason = reason;
+  }
+  if (st.kind != FILE_RSP && debug_level >= DEB_INTERNAL) {
+    std::string text = format_text(FILE_TEXTS.warn_unreadable, line_buf,
+                                   std::strerror(reason));
+    char buf[TEXT_BUF];
+    std::snprintf(buf, sizeof buf, "%s", text.c_str());
+    print_text(stderr, buf, OUT_TEXT);
+  }
+}
 
 // Opens the candidate in line_buf and traces the attempt. A directory opens
 // on this platform but is no file to read: it counts as a failed attempt.
 FILE* try_candidate(search_state& st) {
   FILE* fp = std::fopen(line_buf, "r");
+  const int reason = errno;
   if (fp != nullptr) {
     struct stat info;
     if (fstat(fileno(fp), &info) == 0 && S_ISDIR(info.st_mode)) {
@@ -141,6 +171,7 @@ FILE* try_candidate(search_state& st) {
         st.kind == FILE_RC ? FILE_TEXTS.word_resource : FILE_TEXTS.word_include,
         line_buf, ok);
   }
+  if (!ok) note_unreadable(st, reason);
   return fp;
 }
 
@@ -175,9 +206,9 @@ FILE* try_below_home(search_state& st, const char* home, const char* subdir,
   return try_in(st, dir.c_str(), name);
 }
 
-// The first candidate of `kind` that opens, in search order.
-FILE* find_candidate(const char* name, int kind) {
-  search_state st{kind, false};
+// The first candidate of the search's kind that opens, in search order.
+FILE* find_candidate(const char* name, search_state& st) {
+  const int kind = st.kind;
   const char* home = env_value("HOME");
   FILE* fp = nullptr;
   if (kind != FILE_INCL_SYS) {
@@ -329,6 +360,102 @@ struct free_deleter {
   void operator()(char* p) const { std::free(p); }
 };
 
+// The file to make for a name that does not exist: the name itself, or the
+// target of the symbolic links it names (as opening it would create);
+// empty for anything else.
+std::string dangling_link_target(const char* name) {
+  std::string path = name;
+  for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+    std::string link(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    const ssize_t n = readlink(path.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) break;
+    link.resize(static_cast<std::size_t>(n));
+    const std::size_t slash = path.rfind(DIR_SEP);
+    if (link[0] == DIR_SEP || slash == std::string::npos)
+      path = link;
+    else
+      path = path.substr(0, slash + 1) + link;
+  }
+  struct stat info;
+  return lstat(path.c_str(), &info) != 0 && errno == ENOENT ? path
+                                                            : std::string();
+}
+
+std::string directory_of(const std::string& path) {
+  const std::size_t slash = path.rfind(DIR_SEP);
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string(1, DIR_SEP) : path.substr(0, slash);
+}
+
+// The header lines and elements 1 .. count-1 of the vector, but -R itself.
+bool write_lines(FILE* fp, const char* filename, const char* header_word,
+                 int count, char** vec) {
+  bool ok = std::fprintf(fp,
+                         "%c `%s' %s `%s' -- %04d/%02d/%02d %02d:%02d:%02d\n"
+                         "%c\n",
+                         ';', prgr_name != nullptr ? prgr_name : "",
+                         header_word, filename, sys_year, sys_month, sys_day,
+                         sys_hour, sys_min, sys_sec, ';') >= 0;
+  for (int i = 1; ok && i < count; ++i) {
+    if (is_response_option(vec[i])) continue;
+    ok = std::fprintf(fp, "%s\n", vec[i]) >= 0;
+  }
+  return ok && std::fflush(fp) == 0;
+}
+
+// A device or a FIFO is written as it stands: there is no file to replace.
+bool write_in_place(const char* path, const char* filename,
+                    const char* header_word, int count, char** vec) {
+  FILE* fp = std::fopen(path, "we");
+  if (fp == nullptr) return false;
+  bool ok = write_lines(fp, filename, header_word, count, vec);
+  return std::fclose(fp) == 0 && ok;
+}
+
+// A regular file, or none yet: the lines go into a temporary file in the
+// same directory, which takes the place of the file only when it is
+// completely written and on the disk; a file size limit, a full disk or an
+// unwritable directory leave the old file as it was. An existing file keeps
+// its permissions (and its owner and group, where that may be set), and
+// one that may not be written is not replaced.
+bool write_by_rename(const std::string& path, const char* filename,
+                     const char* header_word, int count, char** vec) {
+  struct stat old;
+  const bool exists = stat(path.c_str(), &old) == 0;
+  if (exists && access(path.c_str(), W_OK) != 0) return false;
+  const int fd =
+      temp_file_create(TEMP_RSP, directory_of(path).c_str(), ".kron");
+  if (fd < 0) return false;
+  mode_t mode;
+  if (exists) {
+    mode = old.st_mode & 07777;
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+      // Not ours to give away: the new file stays the writer's.
+    }
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  FILE* fp = fchmod(fd, mode) == 0 ? fdopen(fd, "w") : nullptr;
+  if (fp == nullptr) {
+    close(fd);
+    temp_file_remove(TEMP_RSP);
+    return false;
+  }
+  bool ok = write_lines(fp, filename, header_word, count, vec) &&
+            fsync(fileno(fp)) == 0;
+  if (std::fclose(fp) != 0) ok = false;
+  if (ok) ok = std::rename(temp_file_path(TEMP_RSP), path.c_str()) == 0;
+  if (ok)
+    temp_file_keep(TEMP_RSP);
+  else
+    temp_file_remove(TEMP_RSP);
+  return ok;
+}
+
 }  // namespace
 
 void join_path(const char* dir, const char* name) {
@@ -337,10 +464,15 @@ void join_path(const char* dir, const char* name) {
 
 file_ptr search_file(char* name, int kind) {
   std::string given(name, strnlen(name, MAX_TEXT));
-  FILE* fp = find_candidate(given.c_str(), kind);
+  search_state st{kind, false, {}, 0};
+  FILE* fp = find_candidate(given.c_str(), st);
   if (fp == nullptr) {
-    if (debug_level == DEB_ABORT)
+    if (debug_level == DEB_ABORT) {
+      if (!st.unreadable.empty())
+        my_error(ERR_READ_FILE, st.unreadable.c_str(), 0,
+                 std::strerror(st.reason), 0);
       my_error(ERR_FILE_NOT_FOUND, given.c_str(), 0, "", 0);
+    }
     return nullptr;
   }
   copy_text(name, line_buf);
@@ -450,6 +582,7 @@ void read_response_file(char* filename, const char* opt_letters, char*** vec,
     if (line[0] == '\0') continue;
     response_argument(line, opt_letters, arg);
     if (is_switch_noise(arg)) continue;
+    if (*count > MY_ARGC_LIMIT) too_many_arguments();
     if (*count_max <= *count) {
       assert(static_cast<unsigned>(*count_max) + MY_ARGC_MAX <= testval);
       int grown = *count_max + MY_ARGC_MAX;
@@ -468,21 +601,20 @@ void read_response_file(char* filename, const char* opt_letters, char*** vec,
 
 void write_response_file(const char* filename, const char* header_word,
                          int count, char** vec) {
-  FILE* fp = std::fopen(filename, "w");
-  bool ok = fp != nullptr;
-  if (ok) {
-    ok = std::fprintf(fp,
-                      "%c `%s' %s `%s' -- %04d/%02d/%02d %02d:%02d:%02d\n%c\n",
-                      ';', prgr_name != nullptr ? prgr_name : "", header_word,
-                      filename, sys_year, sys_month, sys_day, sys_hour, sys_min,
-                      sys_sec, ';') >= 0;
-    for (int i = 1; ok && i < count; ++i) {
-      if (is_response_option(vec[i])) continue;
-      ok = std::fprintf(fp, "%s\n", vec[i]) >= 0;
-    }
-    if (std::fclose(fp) != 0) ok = false;
+  struct stat info;
+  bool ok = false;
+  if (stat(filename, &info) == 0) {
+    char real[PATH_MAX];
+    if (!S_ISREG(info.st_mode))
+      ok = !S_ISDIR(info.st_mode) &&
+           write_in_place(filename, filename, header_word, count, vec);
+    else if (realpath(filename, real) != nullptr)
+      ok = write_by_rename(real, filename, header_word, count, vec);
+  } else if (errno == ENOENT) {
+    const std::string path = dangling_link_target(filename);
+    if (!path.empty())
+      ok = write_by_rename(path, filename, header_word, count, vec);
   }
   if (wants_trace(ok)) trace(FILE_TEXTS.trace_write, header_word, filename, ok);
-  if (!ok && debug_level == DEB_ABORT)
-    my_error(ERR_WRITE_RSP_FILE, filename, 0, "", 0);
+  if (!ok) my_error(ERR_WRITE_RSP_FILE, filename, 0, "", 0);
 }

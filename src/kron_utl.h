@@ -79,3 +79,20 @@ bool set_actual_date();
 
 const char* usage_text();       // the usage line, built on the first call
 void print_hint(FILE* stream);  // the hint, without a final newline
+
+// --- temporary files ---------------------------------------------------------
+
+// The temporary files of a run, one per slot. A file made here is removed
+// by every ending of the run that is not its owner's own: exit() (fatal
+// errors included) and SIGINT, SIGTERM, SIGHUP or SIGQUIT, whose handler
+// removes it and lets the signal end the run as before. Handlers are set
+// with the first file; signals ignored at start stay ignored.
+enum { TEMP_MAIL = 0, TEMP_RSP = 1, TEMP_SLOTS = 2 };
+constexpr std::size_t TEMP_PATH_MAX = 4095;  // characters of a file's path
+
+// Makes dir/prefixXXXXXX (mode 0600, close-on-exec) for `slot`; its
+// descriptor, or -1 with errno set (ENAMETOOLONG for too long a path).
+int temp_file_create(int slot, const char* dir, const char* prefix);
+const char* temp_file_path(int slot);  // the slot's file, or null
+void temp_file_keep(int slot);    // the file is no longer temporary (renamed)
+void temp_file_remove(int slot);  // removes the slot's file, if any

@@ -9,7 +9,8 @@ struct file_texts {
   const char* trace_write;    // header word, file, start seq, result, end seq
   const char* word_success;
   const char* word_failed;
-  const char* mail_subject;  // program name, year, month, day, h, min, sec
+  const char* mail_subject;     // program name, year, month, day, h, min, sec
+  const char* warn_unreadable;  // path, the system's reason (--debug)
 };
 
 extern const file_texts FILE_TEXTS;

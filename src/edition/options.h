@@ -14,6 +14,8 @@ extern const option_error_text option_error_texts[7];  // index 1..6
 
 // "%s: ... -- %s\n": a command word found in the KRON variable.
 extern const char* const msg_kron_command;
+// "%s: ... -- %d\n": more arguments than the limit (program name, limit).
+extern const char* const msg_too_many_arguments;
 // "%s: ... -- %c%s\n": the %DATE argument is no valid date.
 extern const char* const msg_invalid_date;
 // "%s: ...: %s\n": standard output could not be written (program name,

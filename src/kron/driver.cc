@@ -13,6 +13,7 @@
 #include <cassert>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,12 +65,17 @@ std::string cut(const std::string& text) {
 
 // --- start-up hygiene and the end of the run ---------------------------------
 
+bool stdout_closed_at_start = false;
+
 // Descriptors 0..2 closed at start are opened on /dev/null, so that no file
 // opened later takes their place and receives what is meant for them.
+// Standard output is opened for reading only: what is written to it still
+// fails as on a closed descriptor, and the end of the run reports it.
 void open_missing_standard_descriptors() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (fd == 1) stdout_closed_at_start = true;
+    int opened = open("/dev/null", fd == 2 ? O_WRONLY : O_RDONLY);
     if (opened != -1 && opened != fd) {
       dup2(opened, fd);
       close(opened);
@@ -92,6 +98,7 @@ void check_standard_output() {
     reason = errno;
   }
   if (!failed) return;
+  if (reason == 0 && stdout_closed_at_start) reason = EBADF;
   if (reason != EPIPE) {
     const char* name = prgr_name != nullptr ? prgr_name : "kron";
     if (reason != 0)
@@ -114,6 +121,7 @@ void check_standard_output() {
 
 // Appends a copy of `text` (cut to MAX_TEXT characters) to the vector.
 void append_argument(const std::string& text) {
+  if (my_argc > MY_ARGC_LIMIT) too_many_arguments();
   if (my_argc_max <= my_argc) {
     assert(static_cast<unsigned>(my_argc_max) + MY_ARGC_MAX <= testval);
     my_argc_max += MY_ARGC_MAX;
@@ -370,8 +378,16 @@ int run(int argc, char* argv[]) {
 
 }  // namespace
 
+void too_many_arguments() {
+  std::fprintf(stderr, msg_too_many_arguments, prgr_name, MY_ARGC_LIMIT);
+  usage_exit();
+}
+
 int kron_main(int argc, char* argv[]) {
   open_missing_standard_descriptors();
+  // A file size limit makes a write fail, which is reported like any other
+  // failed write, instead of ending the run half way through a file.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::atexit(check_standard_output);
   init_settings();
   try {

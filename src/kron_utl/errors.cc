@@ -54,7 +54,14 @@ void print_message(int code, const char* file, int line, const char* text,
   const bool known = code >= ERR_FIRST && code <= ERR_LAST;
   const char* format = known ? error_texts[code - ERR_FIRST] : nullptr;
   if (format == nullptr) {
-    if (code == ERR_READ_FILE) std::fprintf(stderr, msg_read_error, file);
+    if (code == ERR_READ_FILE) {
+      std::fprintf(stderr, msg_read_error, file);
+      // The system's reason, when the caller knows it.
+      if (*text != '\0') {
+        std::fprintf(stderr, "(%s)", text);
+        return;
+      }
+    }
     std::fprintf(stderr, msg_unmanaged, code);
     return;
   }

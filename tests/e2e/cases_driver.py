@@ -114,15 +114,19 @@ def broken_pipe_check(out, err, status, scratch):
 
 def closed_descriptors_check(out, err, status, scratch):
     """Started with 0, 1 or 2 closed, kron runs normally; a file it opens
-    never takes a standard descriptor."""
+    never takes a standard descriptor. Output to a closed standard output
+    fails like any write error on it."""
     rsp = os.path.join(scratch, "work", "closed.rsp")
     for closed in ((0,), (1,), (2,), (0, 1, 2)):
         def close_them(fds=closed):
             for fd in fds:
                 os.close(fd)
         proc = rerun(["%19951224", "-n", "-R" + rsp], preexec_fn=close_them)
-        if proc.returncode != 0:
+        want = 2 if 1 in closed else 0
+        if proc.returncode != want:
             return "closed %r: status %d, %r" % (closed, proc.returncode, proc.stderr)
+        if closed == (1,) and not proc.stderr.endswith(b": Bad file descriptor\n"):
+            return "closed %r: stderr %r" % (closed, proc.stderr)
         if 1 not in closed and b"Eternal" not in proc.stdout and b"Feiertag" not in proc.stdout:
             return "closed %r: no holiday list on stdout" % (closed,)
         with open(rsp, "rb") as f:

@@ -3,7 +3,8 @@ gone, standard error full, and a response file that cannot be written.
 
 Each row is run once as usual (the plain result); its check then runs the
 same arguments again with the fault and compares. A write error on standard
-output ends with the write-error status and one line naming it; a reader
+output (a closed one included) ends with the write-error status and one
+line naming it; a reader
 that has gone ends the run quietly (by SIGPIPE, or with the write-error
 status and no message when SIGPIPE is ignored); every run ends within
 seconds.
@@ -21,13 +22,16 @@ import e2e_util as rel  # noqa: E402
 FAULT_TIMEOUT = 10
 
 
+def write_error_head():
+    if rel.edition() == "de":
+        return b"kron: Schreibfehler auf der Standardausgabe"
+    return b"kron: write error on standard output"
+
+
 def write_error_lines():
     """The line naming the error, with the system's reason or, when the
     failed write lies further back than the final flush, without it."""
-    if rel.edition() == "de":
-        head = b"kron: Schreibfehler auf der Standardausgabe"
-    else:
-        head = b"kron: write error on standard output"
+    head = write_error_head()
     return (head + b": No space left on device\n", head + b"\n")
 
 
@@ -68,9 +72,13 @@ def closed_stdout(args):
             [rel.substitute(a, home, cwd) for a in args],
             cwd=cwd, env=rel.clean_env(home), capture_output=True,
             timeout=FAULT_TIMEOUT)
-        if (q.returncode, q.stderr) != (status, err):
+        want = (status, err)
+        if out:
+            want = (rel.WRITE_STATUS,
+                    err + write_error_head() + b": Bad file descriptor\n")
+        if (q.returncode, q.stderr) != want:
             return ">&-: status %d, stderr %r; expected %d, %r" % (
-                q.returncode, q.stderr, status, err)
+                (q.returncode, q.stderr) + want)
         return None
     return check
 
@@ -155,22 +163,24 @@ CASES.append({"name": "faults_fatal_error_stdout_closed",
               "status": 116, "stderr": None,
               "check": closed_stdout(["%19951224", "-c", "-frc"])})
 
-# -R into a file that cannot be written: silent below the abort level, a
-# trace at "unhandled", error 115 at "abort".
+# -R into a file that cannot be written: error 115 at every debug level,
+# after the trace from "unhandled" on.
 RSP_FAILED = {"en": "Try to write response file `/dev/full'... failed\n",
               "de": "Versuche Antwortdatei `/dev/full' zu schreiben... Versagt\n"}
-CASES += [
-    {"name": "rsp_write_full_silent", "args": ["%19951224", "-R/dev/full", "-n"],
-     "stdout": None},
-    {"name": "rsp_write_full_trace_en", "ed": "en",
-     "args": ["%19951224", "--debug=unhandled", "-R/dev/full", "-n"],
-     "stdout": None, "stderr": RSP_FAILED["en"]},
-    {"name": "rsp_write_full_trace_de", "ed": "de",
-     "args": ["%19951224", "--debug=unhandled", "-R/dev/full", "-n"],
-     "stdout": None, "stderr": RSP_FAILED["de"]},
+RSP_ABORT = {"en": "\nkron: Abort, response file `/dev/full' can't be written\n",
+             "de": "\nkron: Abbruch, kann Antwortdatei `/dev/full' nicht"
+                   " schreiben\n"}
+for ed in ("en", "de"):
+    CASES += [
+        {"name": "rsp_write_full_reported_" + ed, "ed": ed,
+         "args": ["%19951224", "-R/dev/full", "-n"],
+         "stdout": "", "status": 115, "stderr": RSP_ABORT[ed]},
+        {"name": "rsp_write_full_trace_" + ed, "ed": ed,
+         "args": ["%19951224", "--debug=unhandled", "-R/dev/full", "-n"],
+         "stdout": "", "status": 115, "stderr": RSP_FAILED[ed] + RSP_ABORT[ed]},
+    ]
+CASES.append(
     {"name": "rsp_write_full_abort_en", "ed": "en",
      "args": ["%19951224", "--debug=abort", "-R/dev/full", "-n"],
      "stdout": None, "status": 115,
-     "stderr": RSP_FAILED["en"] +
-               "\nkron: Abort, response file `/dev/full' can't be written\n"},
-]
+     "stderr": RSP_FAILED["en"] + RSP_ABORT["en"]})

@@ -113,11 +113,18 @@ CASES = [
     dict(name="trace_seventy_arguments_en", ed="en",
          args=["@in.rsp", "-Rout.rsp"], files={"in.rsp": SEVENTY},
          stdout="", stderr="Try to write response file `out.rsp'... success\n"),
-    dict(name="failure_silent_when_handled",
-         args=["--debug=handled", "-Rmissing/my.rsp", "-u"], stdout=""),
+    # A failed write ends the run with 115 at every debug level.
+    dict(name="failure_reported_when_handled_en", ed="en",
+         args=["--debug=handled", "-Rmissing/my.rsp", "-u"], stdout="",
+         stderr="\nkron: Abort, response file `missing/my.rsp' can't be"
+                " written\n",
+         status=115),
     dict(name="failure_traced_when_unhandled_en", ed="en",
          args=["--debug=unhandled", "-Rmissing/my.rsp", "-u"], stdout="",
-         stderr="Try to write response file `missing/my.rsp'... failed\n"),
+         stderr="Try to write response file `missing/my.rsp'... failed\n"
+                "\nkron: Abort, response file `missing/my.rsp' can't be"
+                " written\n",
+         status=115),
     dict(name="failure_fatal_at_abort_en", ed="en",
          args=["--debug=abort", "-R", "missing/my.rsp", "-u"], stdout="",
          stderr="Try to write response file `missing/my.rsp'... failed\n"

@@ -137,16 +137,17 @@ TEST_F(ResponseFile, WriteTraceAndFailure) {
     bool traced = level == DEB_HANDLED || level >= DEB_ALL;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), traced ? ok : "");
   }
-  // A failed write is silent below level abort (traced at unhandled).
-  debug_level = DEB_UNHANDLED;
-  testing::internal::CaptureStderr();
-  write_response_file("/nonexistent/dir/my.rsp", header, 2, vec);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find(
-                EDITION_GERMAN ? "Versagt" : "failed"),
-            std::string::npos);
-  debug_level = DEB_ABORT;
-  EXPECT_EXIT(write_response_file("/nonexistent/dir/my.rsp", header, 2, vec),
-              ::testing::ExitedWithCode(115), "/nonexistent/dir/my.rsp");
+  // A failed write ends the run with 115 at every level; the trace comes
+  // first at unhandled and above.
+  for (int level : {DEB_OFF, DEB_HANDLED, DEB_UNHANDLED, DEB_ABORT}) {
+    SCOPED_TRACE(level);
+    debug_level = level;
+    const bool traced = level == DEB_UNHANDLED || level >= DEB_ALL;
+    EXPECT_EXIT(write_response_file("/nonexistent/dir/my.rsp", header, 2, vec),
+                ::testing::ExitedWithCode(115),
+                traced ? "^[^\n]*(failed|Versagt)\n\n[^\n]*/nonexistent/dir/my.rsp"
+                       : "^\n[^\n]*/nonexistent/dir/my.rsp[^\n]*\n$");
+  }
   // Every byte lost at the close fails the write too.
   EXPECT_EXIT(write_response_file("/dev/full", header, 2, vec),
               ::testing::ExitedWithCode(115), "/dev/full");

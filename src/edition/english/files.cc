@@ -9,4 +9,5 @@ const file_texts FILE_TEXTS = {
     "success",
     "failed",
     "Subject: Mail from %s (%04d/%02d/%02d %02d:%02d:%02d)\n\n",
+    "File `%s' found, but it cannot be read (%s).",
 };

@@ -17,6 +17,8 @@ const option_error_text option_error_texts[7] = {
 
 const char* const msg_kron_command =
     "%s: command in environment variable `KRON' found -- %s\n";
+const char* const msg_too_many_arguments =
+    "%s: too many arguments -- more than %d\n";
 const char* const msg_invalid_date = "%s: invalid date given -- %c%s\n";
 const char* const msg_write_error = "%s: write error on standard output: %s\n";
 const char* const msg_write_error_plain =

@@ -11,4 +11,5 @@ const file_texts FILE_TEXTS = {
     "Erfolg",
     "Versagt",
     "Subject: Post von %s (%04d/%02d/%02d %02d:%02d:%02d)\n\n",
+    "Datei `%s' gefunden, aber nicht lesbar (%s).",
 };

@@ -29,6 +29,8 @@ const option_error_text option_error_texts[7] = {
 
 const char* const msg_kron_command =
     "%s: Kommando in Umgebungsvariable `KRON' angegeben -- %s\n";
+const char* const msg_too_many_arguments =
+    "%s: zu viele Argumente -- mehr als %d\n";
 const char* const msg_invalid_date =
     "%s: Ung"
     "\x81"
