@@ -252,7 +252,7 @@ void count_screen_line(int width, bool highlighted) {
   if (highlighted) send_sequence(hls1_end.seq);
   std::fflush(tty_stream);
   if (!pager_answer(pager_input != nullptr ? pager_input : stdin)) {
-    std::exit(EXIT_STAT_HELP);
+    my_exit(EXIT_STAT_HELP);
   }
   pager_lines = 0;
 }

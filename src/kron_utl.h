@@ -15,6 +15,11 @@
 [[noreturn]] void my_error(int code, const char* file, int line,
                            const char* text, int value);
 
+// Ends the run with `status` through exit(): the usage errors, the help
+// screens, the pager's quit key. The fuzz builds bring a version that
+// returns to their harness, unwinding what the run holds.
+[[noreturn]] void my_exit(int status);
+
 // Allocation that never returns null: a failure ends in my_error(code, ...).
 void* my_malloc(std::size_t size, int code, const char* module, int line,
                 const char* var, int value);

@@ -113,7 +113,7 @@ void check_standard_output() {
   std::fprintf(stderr, "%s\n", usage_text());
   print_hint(stderr);
   std::fputc('\n', stderr);
-  std::exit(EXIT_STAT_USAGE);
+  my_exit(EXIT_STAT_USAGE);
 }
 
 // --- the argument vector

@@ -202,5 +202,5 @@ void report_option_error(int number, const char* element, bool is_long) {
   std::fprintf(stderr, "\n%s\n", usage_text());
   print_hint(stderr);
   std::fputc('\n', stderr);
-  std::exit(EXIT_STAT_USAGE);
+  my_exit(EXIT_STAT_USAGE);
 }

@@ -260,7 +260,7 @@ void eval_option_element(const char* element) {
     else
       print_version_screen(stdout, banner.c_str());
   }
-  std::exit(EXIT_STAT_HELP);
+  my_exit(EXIT_STAT_HELP);
 }
 
 // The week column widens every month of a block with weekdays as columns. A

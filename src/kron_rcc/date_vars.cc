@@ -232,6 +232,6 @@ void rc_warning(int code, char letter, const char* origin, int line_number,
     emit(format(RCC_WARN_LINE_IGNORED, line_number, text));
   if (debug_level == DEB_ABORT) {
     emit(RCC_WARN_ABORT);
-    std::exit(code);
+    my_exit(code);
   }
 }

@@ -120,6 +120,10 @@ void my_error(int code, const char* file, int line, const char* text,
   std::exit(code);
 }
 
+void my_exit(int status) {
+  std::exit(status);
+}
+
 void* my_malloc(std::size_t size, int code, const char* module, int line,
                 const char* var, int value) {
   void* block = alloc_fault_hit() ? nullptr : std::malloc(size > 0 ? size : 1);

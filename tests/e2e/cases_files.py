@@ -7,10 +7,54 @@ for the texts of the lines in the list.
 """
 
 import os
+import sys
 
 from cases_response import written
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "reliability"))
+import e2e_util as rel  # noqa: E402
+
 DATE = "%19951224"
+
+
+def unreadable_texts(path):
+    """The --debug warning and the abort message for an unreadable file."""
+    if rel.edition() == "de":
+        return ("Datei `%s' gefunden, aber nicht lesbar (Permission denied).\n"
+                % path,
+                "\nkron: Abbruch, Lesefehler in Datei `%s' (Permission denied)\n"
+                % path)
+    return ("File `%s' found, but it cannot be read (Permission denied).\n" % path,
+            "\nkron: Abort, read error in file `%s' (Permission denied)\n" % path)
+
+
+def unreadable(level, want_status, want_err, listed=None):
+    """A resource file that exists but may not be read, run by an
+    unprivileged user: the search goes on as for a missing file; --debug
+    names it, the abort level ends with its real reason. want_err takes the
+    warning and the abort message and gives ("is", the expected standard
+    error), or ("holds" / "ends", a text it holds or ends with)."""
+    def check(out, err, status, scratch):
+        prefix = rel.unprivileged(scratch)
+        if prefix is None:
+            return None
+        os.chmod(os.path.join(rel.scratch_dirs(scratch)[1], "rc"), 0o000)
+        args = [DATE, "-c", "-frc"] + ([level] if level else [])
+        proc = rel.run_prefixed(prefix, args, scratch)
+        warning, abort = unreadable_texts("rc")
+        kind, want = want_err(warning, abort)
+        got = proc.stderr.decode("latin-1")
+        if proc.returncode != want_status:
+            return "status %d, expected %d; stderr %r" % (
+                proc.returncode, want_status, got)
+        if ((kind == "is" and got != want) or (kind == "holds" and want not in got)
+                or (kind == "ends" and not got.endswith(want))):
+            return "stderr %r; expected it %s %r" % (got, kind, want)
+        if listed is not None and listed.encode() not in proc.stdout:
+            return "the list lacks %r" % listed
+        return None
+    return check
 
 
 def lists(*texts, lacks=()):
@@ -123,6 +167,28 @@ CASES = [search_case(i) for i in range(len(PLACES))] + [
          stderr="\n" + trace_de("Resourcen", ("/nosuch.rc", False))
          + "\nkron: Abbruch, Datei `/nosuch.rc' nicht gefunden\n",
          status=118),
+    # A file found but not readable.
+    dict(name="unreadable_is_passed_over_silently", stdout=None,
+         files={"rc": "00001224 hidden\n"},
+         check=unreadable(None, 1, lambda w, a: ("is", ""))),
+    dict(name="unreadable_is_named_under_debug", stdout=None,
+         files={"rc": "00001224 hidden\n"},
+         check=unreadable("--debug", 1, lambda w, a: ("is", w))),
+    dict(name="unreadable_follows_its_failed_trace", stdout=None,
+         files={"rc": "00001224 hidden\n"},
+         check=unreadable("--debug=unhandled", 1,
+                          lambda w, a: ("holds", (
+                              trace_de("Resourcen", ("rc", False))
+                              if rel.edition() == "de" else
+                              trace_en("resource", ("rc", False))) + w))),
+    dict(name="unreadable_at_abort_gives_the_reason", stdout=None,
+         files={"rc": "00001224 hidden\n"},
+         check=unreadable("--debug=abort", 109,
+                          lambda w, a: ("ends", a))),
+    dict(name="unreadable_then_found_further_on", stdout=None,
+         files={"rc": "00001224 hidden\n", "~/rc": "00001224 from home\n"},
+         check=unreadable("--debug", 0, lambda w, a: ("is", w),
+                          listed="from home")),
     dict(name="not_found_below_abort_is_skipped",
          args=[DATE, "-c", "--debug=unhandled", "-fnosuch.rc+my.rc"],
          files={"my.rc": "00001224 second file\n"},

@@ -9,9 +9,17 @@ import atexit
 import json
 import os
 import re
+import resource
 import shutil
+import signal
+import subprocess
 import sys
 import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "reliability"))
+import e2e_util as rel  # noqa: E402
 
 DOUBLE_DIR = tempfile.mkdtemp(prefix="kron-mail-double-")
 atexit.register(shutil.rmtree, DOUBLE_DIR, True)
@@ -111,6 +119,82 @@ def nothing_run(check_mail):
     return check
 
 
+CLEANUP_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT)
+WAIT = 10  # seconds any step may take at most
+
+
+def wait_for(condition):
+    deadline = time.monotonic() + WAIT
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.01)
+    return True
+
+
+def signal_removes_the_file(sig):
+    """kron reads its resource file from a FIFO that the test feeds half a
+    list and holds open, so it is stopped between mail set-up and delivery
+    with the mail file in place; the signal ends it as it would and takes
+    the file with it."""
+    def check(out, err, status, scratch):
+        home, cwd = rel.scratch_dirs(scratch)
+        tmp = os.path.join(cwd, "tmp")
+        fifo = os.path.join(cwd, "slow.rc")
+        os.mkfifo(fifo)
+        env = rel.clean_env(home, {k: rel.substitute(v, home, cwd)
+                                   for k, v in ENV.items()})
+
+        def defaults():
+            for s in CLEANUP_SIGNALS:
+                signal.signal(s, signal.SIG_DFL)
+            resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        p = subprocess.Popen([rel.kron(), "-mx", "%19951224", "-cy", "-f" + fifo],
+                             cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                             preexec_fn=defaults)
+        writer = None
+        try:
+            def opened():
+                nonlocal writer
+                try:
+                    writer = os.open(fifo, os.O_WRONLY | os.O_NONBLOCK)
+                except OSError:
+                    return p.poll() is not None
+                return True
+            if not wait_for(opened) or writer is None:
+                return "kron never opened the FIFO (status %r)" % p.poll()
+            os.write(writer, b"00001224 the first half of a list\n" * 50)
+            if len(os.listdir(tmp)) != 1:
+                return "no mail file before the signal: %r" % os.listdir(tmp)
+            p.send_signal(sig)
+            p.wait(timeout=WAIT)
+        finally:
+            if writer is not None:
+                os.close(writer)
+            if p.poll() is None:
+                p.kill()
+                p.wait()
+        if p.returncode != -sig:
+            return "status %d, expected the signal %d" % (p.returncode, sig)
+        if os.listdir(tmp):
+            return "temporary files left: %r" % os.listdir(tmp)
+        return None
+    return check
+
+
+def under_file_size_limit(out, err, status, scratch):
+    """A body cut by a file size limit is no mail: error 111, nothing sent,
+    nothing left."""
+    def limit():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (100, 100))
+    proc = rel.run(rel.kron(), ["-mx", "%19951224", "1995"], scratch, env=ENV,
+                   preexec_fn=limit)
+    if proc.returncode != 111:
+        return "status %d, stderr %r" % (proc.returncode, proc.stderr)
+    return failed(ran=False)(out, err, status, scratch)
+
+
 EVIL = "a'b\"c; touch pwned; $(touch pwned2) `touch pwned` > out | x & y"
 
 CASES = [
@@ -167,6 +251,24 @@ CASES = [
          args=["-mx", "%19951224", "12", "1995"],
          env=dict(ENV, TMPDIR="{CWD}/nosuch"), dirs=["tmp"], stdout="",
          stderr=None, status=111, check=failed(ran=False)),
+    # A control character in the address (a newline would add a header line
+    # where mail hands the message to "sendmail -t") is refused before any
+    # file exists.
+    *[dict(name="address_with_control_character_%02x_refused" % ord(c),
+           args=["-n", "-m", "victim@example.org%sBcc: other@example.org" % c],
+           env=ENV, dirs=["tmp"], stdout="", stderr=None, status=111,
+           check=failed(ran=False))
+      for c in "\n\r\t\x7f"],
+    # The mail file goes with every other ending of the run.
+    dict(name="fatal_error_removes_the_file",
+         args=["-mx", "%19951224", "-c", "-frc"], files={"rc": "00001299x\n"},
+         env=ENV, dirs=["tmp"], stdout="", stderr=None, status=116,
+         check=failed(ran=False)),
+    dict(name="file_size_limit_fails_the_mail", args=["-u"], stdout=None,
+         env=ENV, dirs=["tmp"], check=under_file_size_limit),
+    *[dict(name="signal_%d_removes_the_file" % s, args=["-u"], stdout=None,
+           dirs=["tmp"], check=signal_removes_the_file(s))
+      for s in CLEANUP_SIGNALS],
     # A body line beginning with '~' is an escape command of mail programs.
     dict(name="escape_lines_are_neutralised",
          args=["-mx", "%19951224", "-cm", "-cg\\~!touch pwned", "-fmy.rc"],

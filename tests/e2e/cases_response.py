@@ -6,6 +6,13 @@ with -R, so the written file shows exactly which arguments the reader gave.
 
 import os
 import re
+import resource
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "reliability"))
+import e2e_util as rel  # noqa: E402
 
 HEADER = re.compile(
     rb"; `kron' (response file|Antwortdatei) `([^']*)' -- "
@@ -42,6 +49,123 @@ def not_written(path):
             return "%s was written" % path
         return None
     return check
+
+
+def cannot_write(path):
+    """The message of error 115 for `path`, in the edition under test."""
+    if rel.edition() == "de":
+        return ("\nkron: Abbruch, kann Antwortdatei `%s' nicht schreiben\n"
+                % path).encode()
+    return ("\nkron: Abort, response file `%s' can't be written\n" % path).encode()
+
+
+OLD = b"; an earlier run\n;\n" + b"-u\n" * 494  # 1,500 bytes
+MANY = ["-vx=1224"] * 40  # a file of some 400 bytes
+
+
+def left_intact(proc, cwd, names):
+    """Error 115 for keep.rsp, the old file as it was, and nothing else in
+    its directory than `names`."""
+    if (proc.returncode, proc.stderr) != (115, cannot_write("keep.rsp")):
+        return "status %d, stderr %r" % (proc.returncode, proc.stderr)
+    with open(os.path.join(cwd, "keep.rsp"), "rb") as f:
+        if f.read() != OLD:
+            return "keep.rsp was changed"
+    if sorted(os.listdir(cwd)) != sorted(names):
+        return "left in the directory: %r" % sorted(os.listdir(cwd))
+    return None
+
+
+def under_file_size_limit(out, err, status, scratch):
+    """A file size limit below the new file's size fails the write."""
+    def limit():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (100, 100))
+    proc = rel.run(rel.kron(), ["-R", "keep.rsp"] + MANY + ["-u"], scratch,
+                   preexec_fn=limit)
+    return left_intact(proc, rel.scratch_dirs(scratch)[1], ["keep.rsp"])
+
+
+def in_unwritable_directory(out, err, status, scratch):
+    """A directory the user may not write: no temporary file, no change."""
+    prefix = rel.unprivileged(scratch)
+    if prefix is None:
+        return None
+    cwd = rel.scratch_dirs(scratch)[1]
+    os.chmod(os.path.join(cwd, "keep.rsp"), 0o666)
+    os.chmod(cwd, 0o555)
+    try:
+        proc = rel.run_prefixed(prefix, ["-Rkeep.rsp", "-u"], scratch)
+    finally:
+        os.chmod(cwd, 0o755)
+    return left_intact(proc, cwd, ["keep.rsp"])
+
+
+def replaced_through_link(out, err, status, scratch):
+    """The file a symbolic link names is replaced and keeps its mode; the
+    link stays; no temporary file is left."""
+    cwd = rel.scratch_dirs(scratch)[1]
+    os.symlink("real.rsp", os.path.join(cwd, "my.rsp"))
+    os.chmod(os.path.join(cwd, "real.rsp"), 0o604)
+    proc = rel.run(rel.kron(), ["-Rmy.rsp", "-u"], scratch)
+    if proc.returncode != 0 or proc.stderr:
+        return "status %d, stderr %r" % (proc.returncode, proc.stderr)
+    if not os.path.islink(os.path.join(cwd, "my.rsp")):
+        return "my.rsp is no longer a link"
+    mode = os.stat(os.path.join(cwd, "real.rsp")).st_mode & 0o7777
+    if mode != 0o604:
+        return "real.rsp has mode %o" % mode
+    if sorted(os.listdir(cwd)) != ["my.rsp", "real.rsp"]:
+        return "left in the directory: %r" % sorted(os.listdir(cwd))
+    with open(os.path.join(cwd, "real.rsp"), "rb") as f:
+        data = f.read()
+    m = HEADER.match(data)
+    if not m or data[m.end():] != b"-u\n":
+        return "real.rsp holds %r" % data
+    return None
+
+
+def too_many_message(scratch):
+    """The message of the argument limit, then the usage line and the hint
+    as every usage error shows them."""
+    if rel.edition() == "de":
+        line = b"kron: zu viele Argumente -- mehr als 100000\n"
+    else:
+        line = b"kron: too many arguments -- more than 100000\n"
+    reference = rel.run(rel.kron(), ["%0"], scratch).stderr
+    return line + reference.split(b"\n", 1)[1]
+
+
+def endless_arguments(out, err, status, scratch):
+    """An endless response file (a pipe of "yes") ends at the limit with the
+    message, instead of filling the memory."""
+    home, cwd = rel.scratch_dirs(scratch)
+    yes = subprocess.Popen(["yes", "--", "-u"], stdout=subprocess.PIPE)
+    try:
+        proc = subprocess.run([rel.kron(), "@/dev/stdin"], cwd=cwd,
+                              env=rel.clean_env(home), stdin=yes.stdout,
+                              capture_output=True, timeout=10)
+    except subprocess.TimeoutExpired:
+        return "still reading after 10 s"
+    finally:
+        yes.kill()
+        yes.wait()
+    if (proc.returncode, proc.stderr) != (126, too_many_message(scratch)):
+        return "status %d, stderr %r" % (proc.returncode, proc.stderr[:200])
+    return None
+
+
+def at_the_limit(out, err, status, scratch):
+    """The arguments of response file and command line count together:
+    100000 are taken, one more is refused."""
+    ok = rel.run(rel.kron(), ["@limit.rsp", "%19951224", "-n"], scratch)
+    if ok.returncode != 0 or ok.stderr or b"1995" not in ok.stdout:
+        return "100000 arguments: status %d, %r" % (ok.returncode, ok.stderr[:200])
+    over = rel.run(rel.kron(), ["@limit.rsp", "%19951224", "-n", "-n"], scratch)
+    if (over.returncode, over.stdout, over.stderr) != (
+            126, b"", too_many_message(scratch)):
+        return "100001 arguments: status %d, %r" % (over.returncode,
+                                                    over.stderr[:200])
+    return None
 
 
 SEVENTY = "".join("-u\n" for _ in range(69)) + "--debug=handled\n"
@@ -138,6 +262,24 @@ CASES = [
                 "\nkron: Abbruch, kann Antwortdatei `missing/my.rsp' nicht"
                 " schreiben\n",
          status=115),
+    # The old file survives every failed write.
+    dict(name="failure_under_file_size_limit_keeps_the_old_file",
+         files={"keep.rsp": OLD}, stdout=None, check=under_file_size_limit),
+    dict(name="failure_in_unwritable_directory_keeps_the_old_file",
+         files={"keep.rsp": OLD}, stdout=None, check=in_unwritable_directory),
+    dict(name="failure_on_a_directory_en", ed="en", args=["-Rd", "-u"],
+         dirs=["d"], stdout="", status=115,
+         stderr="\nkron: Abort, response file `d' can't be written\n"),
+    dict(name="failure_on_a_directory_de", ed="de", args=["-Rd", "-u"],
+         dirs=["d"], stdout="", status=115,
+         stderr="\nkron: Abbruch, kann Antwortdatei `d' nicht schreiben\n"),
+    dict(name="write_through_a_link_keeps_link_and_mode",
+         files={"real.rsp": OLD}, stdout=None, check=replaced_through_link),
+    # The number of arguments is limited.
+    dict(name="endless_response_file_ends_at_the_limit", stdout=None,
+         check=endless_arguments),
+    dict(name="limit_counts_response_file_and_command_line", stdout=None,
+         files={"limit.rsp": "-u\n" * 99998}, check=at_the_limit),
     dict(name="failure_lost_at_close_is_fatal_at_abort",
          args=["--debug=abort", "-R/dev/full", "-u"], stdout="",
          stderr=None, status=115),

@@ -1,11 +1,12 @@
-// The fuzz builds' fatal error exit and allocation wrappers (linked in place
-// of the release ones), the exit() wrapper (linked with --wrap=exit) and the
-// per-input reset.
+// The fuzz builds' fatal error exit, run exit and allocation wrappers
+// (linked in place of the release ones), the exit() wrapper (linked with
+// --wrap=exit) and the per-input reset.
 #include "fuzz_harness.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "kron_rcc.h"
 #include "kron_tty.h"
@@ -19,6 +20,12 @@ extern "C" [[noreturn]] void __real_exit(int status);
 extern "C" [[noreturn]] void __wrap_exit(int status) {
   if (fuzz_exit_target != nullptr) std::longjmp(*fuzz_exit_target, 1);
   __real_exit(status);
+}
+
+// Thrown, not jumped: what the frames on the way hold is freed.
+void my_exit(int status) {
+  if (fuzz_exit_target == nullptr) __real_exit(status);
+  throw fuzz_fatal{status};
 }
 
 void my_error(int code, const char* file, int line, const char* text,
@@ -57,6 +64,12 @@ void fuzz_reset() {
   }
   rc_elems_count = 0;
   week_pad = 0;
+  // The text settings are the options' own copies; the reset drops them.
+  for (char** text :
+       {&rsp_filename, &email_adr, &hl_seq, &rc_filename, &rc_grp_sep}) {
+    std::free(*text);
+    *text = nullptr;
+  }
   init_settings();
   reset_date_variables();
   reset_tty_state();

@@ -123,3 +123,35 @@ def mail_double(script_body='cat > /dev/null\n'):
         f.write("#!/bin/sh\n" + script_body)
     os.chmod(path, 0o755)
     return directory
+
+
+UNPRIVILEGED_UID = 65534  # nobody
+
+
+def unprivileged(scratch):
+    """The command prefix that runs a program as an unprivileged user (empty
+    when the tests already run as one), with the scratch tree opened to that
+    user; or None with a line on stdout saying why the check is skipped.
+    Permission checks mean nothing to root, so its runs go through setpriv."""
+    if os.geteuid() != 0:
+        return []
+    import shutil
+    setpriv = shutil.which("setpriv")
+    if setpriv is None:
+        print("SKIP: running as root and setpriv is missing: "
+              "no unprivileged run for the permission check")
+        return None
+    for d in (scratch,) + scratch_dirs(scratch):
+        os.chmod(d, 0o755)
+    return [setpriv, "--reuid=%d" % UNPRIVILEGED_UID,
+            "--regid=%d" % UNPRIVILEGED_UID, "--clear-groups"]
+
+
+def run_prefixed(prefix, args, scratch, env=None, stdin=b"", timeout=20):
+    """As run() with kron, started through the command `prefix`."""
+    home, cwd = scratch_dirs(scratch)
+    args = [substitute(a, home, cwd) for a in args]
+    env = {k: substitute(v, home, cwd) for k, v in (env or {}).items()}
+    return subprocess.run(prefix + [kron()] + args, cwd=cwd,
+                          env=clean_env(home, env), input=stdin,
+                          capture_output=True, timeout=timeout)

@@ -27,7 +27,7 @@ CXX=clang++ cmake -S "$root/tests/fuzz" -B "$build" -DKRON_FUZZ=ON >/dev/null ||
   exit 1
 cmake --build "$build" -j "$jobs" >/dev/null || exit 1
 
-export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:abort_on_error=0"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export TERM=dumb
 
@@ -37,7 +37,7 @@ run_target() {
   local max_len=4096
   [ "$t" = read_line ] && max_len=40000
   "$build/fuzz_$t$suffix" -max_total_time="$seconds" -max_len="$max_len" \
-    -dict="$root/tests/fuzz/kron.dict" -close_fd_mask=3 -detect_leaks=0 \
+    -dict="$root/tests/fuzz/kron.dict" -close_fd_mask=3 -detect_leaks=1 \
     -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$art" "$work" "$root/tests/fuzz/corpus/$t" \
     >"$build/$t$suffix.log" 2>&1

@@ -145,8 +145,9 @@ TEST_F(ResponseFile, WriteTraceAndFailure) {
     const bool traced = level == DEB_UNHANDLED || level >= DEB_ALL;
     EXPECT_EXIT(write_response_file("/nonexistent/dir/my.rsp", header, 2, vec),
                 ::testing::ExitedWithCode(115),
-                traced ? "^[^\n]*(failed|Versagt)\n\n[^\n]*/nonexistent/dir/my.rsp"
-                       : "^\n[^\n]*/nonexistent/dir/my.rsp[^\n]*\n$");
+                traced
+                    ? "^[^\n]*(failed|Versagt)\n\n[^\n]*/nonexistent/dir/my.rsp"
+                    : "^\n[^\n]*/nonexistent/dir/my.rsp[^\n]*\n$");
   }
   // Every byte lost at the close fails the write too.
   EXPECT_EXIT(write_response_file("/dev/full", header, 2, vec),
