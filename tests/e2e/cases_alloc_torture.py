@@ -105,14 +105,33 @@ CASES = [
     {"name": "torture_mail_and_sheet", "args": ["%19951224", "-mnobody"],
      "env": {"PATH": MAIL_DOUBLE + ":/usr/bin:/bin", "TMPDIR": "{CWD}/tmp"},
      "dirs": ["tmp"], "binary": "faulty", "stdout": None},
+    # Allocations after the mail file is made: none of them leaves it.
+    {"name": "torture_mail_and_list", "args": ["%19951224", "-mnobody", "-cy",
+                                                "-frc", "-n"],
+     "files": {"rc": "00001224 one\n00001225 two\n"},
+     "env": {"PATH": MAIL_DOUBLE + ":/usr/bin:/bin", "TMPDIR": "{CWD}/tmp"},
+     "dirs": ["tmp"], "binary": "faulty", "stdout": None},
     # More than 1024 entries: the entry table grows.
     {"name": "torture_long_list", "args": ["%19951224", "-cy", "-frc"],
      "files": {"rc": list_lines(1100)}, "binary": "faulty", "stdout": None,
      "timeout": 30},
 ]
 
+def and_nothing_left(check):
+    """After every faulted run, the mail's temporary directory is empty."""
+    def both(out, err, status, scratch):
+        problem = check(out, err, status, scratch)
+        left = os.listdir(os.path.join(scratch, "work", "tmp"))
+        if not problem and left:
+            problem = "%d temporary files left" % len(left)
+        return problem
+    return both
+
+
 for case in CASES:
     case["check"] = torture(case["args"], case.get("env"))
+    if "TMPDIR" in case.get("env", {}):
+        case["check"] = and_nothing_left(case["check"])
 
 
 def address_space_limits(args, limits_mb):
