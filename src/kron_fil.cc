@@ -7,7 +7,6 @@
 // file beside it that replaces it only once it is complete.
 #include "kron_fil.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -11,6 +11,7 @@ seconds.
 """
 
 import os
+import resource
 import signal
 import subprocess
 import sys
@@ -153,6 +154,30 @@ BIG_SHEETS = ["%19951224", "1995+2050"]
 CASES.append({"name": "faults_many_sheets_gone_reader", "args": BIG_SHEETS,
               "stdout": None, "check": all_of(gone_reader(BIG_SHEETS, True),
                                                full_stdout(BIG_SHEETS))})
+
+def limited_stdout(args):
+    """Standard output into a file under a file size limit: a write error
+    like any other, not the end of the run by SIGXFSZ."""
+    def check(out, err, status, scratch):
+        home, cwd = rel.scratch_dirs(scratch)
+
+        def limit():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (100, 100))
+        with open(os.path.join(scratch, "out"), "wb") as f:
+            q = subprocess.run([rel.kron()] + args, cwd=cwd, env=rel.clean_env(home),
+                               stdin=subprocess.DEVNULL, stdout=f,
+                               stderr=subprocess.PIPE, preexec_fn=limit,
+                               timeout=FAULT_TIMEOUT)
+        want = (rel.WRITE_STATUS, write_error_head() + b": File too large\n")
+        if (q.returncode, q.stderr) != want:
+            return "under a file size limit: status %d, stderr %r" % (
+                q.returncode, q.stderr)
+        return None
+    return check
+
+
+CASES.append({"name": "faults_file_size_limit", "args": ["%19951224", "1995"],
+              "stdout": None, "check": limited_stdout(["%19951224", "1995"])})
 
 # An error message with standard error full still ends with the error's
 # status.
