@@ -29,6 +29,12 @@ def unreadable_texts(path):
             "\nkron: Abort, read error in file `%s' (Permission denied)\n" % path)
 
 
+def failed_trace_of(path):
+    if rel.edition() == "de":
+        return trace_de("Resourcen", (path, False))
+    return trace_en("resource", (path, False))
+
+
 def unreadable(level, want_status, want_err, listed=None):
     """A resource file that exists but may not be read, run by an
     unprivileged user: the search goes on as for a missing file; --debug
@@ -167,24 +173,19 @@ CASES = [search_case(i) for i in range(len(PLACES))] + [
          stderr="\n" + trace_de("Resourcen", ("/nosuch.rc", False))
          + "\nkron: Abbruch, Datei `/nosuch.rc' nicht gefunden\n",
          status=118),
-    # A file found but not readable.
-    dict(name="unreadable_is_passed_over_silently", stdout=None,
-         files={"rc": "00001224 hidden\n"},
-         check=unreadable(None, 1, lambda w, a: ("is", ""))),
-    dict(name="unreadable_is_named_under_debug", stdout=None,
-         files={"rc": "00001224 hidden\n"},
-         check=unreadable("--debug", 1, lambda w, a: ("is", w))),
-    dict(name="unreadable_follows_its_failed_trace", stdout=None,
-         files={"rc": "00001224 hidden\n"},
-         check=unreadable("--debug=unhandled", 1,
-                          lambda w, a: ("holds", (
-                              trace_de("Resourcen", ("rc", False))
-                              if rel.edition() == "de" else
-                              trace_en("resource", ("rc", False))) + w))),
-    dict(name="unreadable_at_abort_gives_the_reason", stdout=None,
-         files={"rc": "00001224 hidden\n"},
-         check=unreadable("--debug=abort", 109,
-                          lambda w, a: ("ends", a))),
+    # A file found but not readable, at each debug level.
+    *[dict(name="unreadable_at_" + level, stdout=None,
+           files={"rc": "00001224 hidden\n"},
+           check=unreadable(option, status, expect))
+      for level, option, status, expect in [
+          ("off", None, 1, lambda w, a: ("is", "")),
+          ("internal", "--debug", 1, lambda w, a: ("is", w)),
+          ("handled", "--debug=handled", 1, lambda w, a: ("is", w)),
+          ("unhandled", "--debug=unhandled", 1,
+           lambda w, a: ("holds", failed_trace_of("rc") + w)),
+          ("all", "--debug=all", 1,
+           lambda w, a: ("holds", failed_trace_of("rc") + w)),
+          ("abort", "--debug=abort", 109, lambda w, a: ("ends", a))]],
     dict(name="unreadable_then_found_further_on", stdout=None,
          files={"rc": "00001224 hidden\n", "~/rc": "00001224 from home\n"},
          check=unreadable("--debug", 0, lambda w, a: ("is", w),
