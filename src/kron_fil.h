@@ -16,7 +16,9 @@ constexpr int POOL_SIZE = READ_BLOCK + 1;  // a file's read buffer
 
 // Opens `name` along the search path of `kind`; `name` (TEXT_BUF bytes)
 // receives the path actually opened. Null when not found; at debug level
-// "abort" a file not found ends the run with error 118 instead. Candidates:
+// "abort" a file not found ends the run with error 118 instead, or with 109
+// and the system's reason when a candidate exists but cannot be opened
+// (which any debug level names as it is passed over). Candidates:
 // the name as given (only this one when the name holds a '/'), HOME/name,
 // each DPATH element/name, HOME/KRON_USR_LIBDIR/name, HOME/lib/kron-lib/name,
 // KRON_SYS_LIBDIR/name, /usr/lib/kron-lib/name; FILE_INCL_SYS starts at the
@@ -76,10 +78,15 @@ void join_path(const char* dir, const char* name);
 // inside an include file is the caller's error 119, whatever this returns.
 int parse_include_line(const char* line, char* name_out);
 
-// Appends the arguments of response file `filename` to the vector.
+// Appends the arguments of response file `filename` to the vector; more
+// than MY_ARGC_LIMIT arguments in the vector end the run (126).
 void read_response_file(char* filename, const char* opt_letters, char*** vec,
                         int* count, int* count_max);
 
-// Writes elements 1 .. count-1 of `vec` into response file `filename`.
+// Writes elements 1 .. count-1 of `vec` into response file `filename`: a
+// regular file is replaced only by a completely written new one (made
+// beside it, with its permissions; symbolic links followed), a device or
+// FIFO is written as it stands. Any failure ends the run with error 115,
+// after the trace message that the debug level asks for.
 void write_response_file(const char* filename, const char* header_word,
                          int count, char** vec);

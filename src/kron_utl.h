@@ -1,6 +1,6 @@
 // kron_utl: fatal errors and the allocation wrappers, Julian/Gregorian date
 // arithmetic, month and weekday names, the actual date, the usage line and
-// the hint.
+// the hint, and the temporary files that no ending of the run leaves behind.
 // Dates travel as day, month, year. Up to the edition's reform the Julian
 // calendar holds; the days of the reform gap do not exist.
 #pragma once
