@@ -404,7 +404,21 @@ bool write_lines(FILE* fp, const char* filename, const char* header_word,
   return ok && std::fflush(fp) == 0;
 }
 
-// A device or a FIFO is written as it stands: there is no file to replace.
+// Whether a file is the one standard output or standard error writes to
+// (-R /dev/stdout redirected into a file): replacing it would send the rest
+// of the run to a file that is gone.
+bool is_standard_stream(const struct stat& file) {
+  for (int fd = 1; fd <= 2; ++fd) {
+    struct stat info;
+    if (fstat(fd, &info) == 0 && info.st_dev == file.st_dev &&
+        info.st_ino == file.st_ino)
+      return true;
+  }
+  return false;
+}
+
+// A device, a FIFO or a standard stream is written as it stands: there is
+// no file to replace.
 bool write_in_place(const char* path, const char* filename,
                     const char* header_word, int count, char** vec) {
   FILE* fp = std::fopen(path, "we");
@@ -604,7 +618,7 @@ void write_response_file(const char* filename, const char* header_word,
   bool ok = false;
   if (stat(filename, &info) == 0) {
     char real[PATH_MAX];
-    if (!S_ISREG(info.st_mode))
+    if (!S_ISREG(info.st_mode) || is_standard_stream(info))
       ok = !S_ISDIR(info.st_mode) &&
            write_in_place(filename, filename, header_word, count, vec);
     else if (realpath(filename, real) != nullptr)

@@ -124,6 +124,26 @@ def replaced_through_link(out, err, status, scratch):
     return None
 
 
+def into_redirected_stdout(out, err, status, scratch):
+    """-R /dev/stdout with standard output appended to a file writes into
+    that file, and the output follows; the file is not replaced behind the
+    descriptor's back."""
+    home, cwd = rel.scratch_dirs(scratch)
+    path = os.path.join(cwd, "out")
+    with open(path, "ab") as f:
+        proc = subprocess.run([rel.kron(), "-R/dev/stdout", "%19951224", "-n"],
+                              cwd=cwd, env=rel.clean_env(home), stdout=f,
+                              stderr=subprocess.PIPE, timeout=10)
+    with open(path, "rb") as f:
+        data = f.read()
+    m = HEADER.match(data)
+    if proc.returncode != 0 or not m:
+        return "status %d, the file holds %r" % (proc.returncode, data[:200])
+    if not data[m.end():].startswith(b"%19951224\n-n\n") or out not in data:
+        return "the file holds %r" % data[:300]
+    return None
+
+
 def too_many_message(scratch):
     """The message of the argument limit, then the usage line and the hint
     as every usage error shows them."""
@@ -273,6 +293,8 @@ CASES = [
     dict(name="failure_on_a_directory_de", ed="de", args=["-Rd", "-u"],
          dirs=["d"], stdout="", status=115,
          stderr="\nkron: Abbruch, kann Antwortdatei `d' nicht schreiben\n"),
+    dict(name="write_into_redirected_standard_output",
+         args=["%19951224", "-n"], stdout=None, check=into_redirected_stdout),
     dict(name="write_through_a_link_keeps_link_and_mode",
          files={"real.rsp": OLD}, stdout=None, check=replaced_through_link),
     # The number of arguments is limited.
