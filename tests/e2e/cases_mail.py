@@ -168,7 +168,10 @@ def signal_removes_the_file(sig):
             if len(os.listdir(tmp)) != 1:
                 return "no mail file before the signal: %r" % os.listdir(tmp)
             p.send_signal(sig)
-            p.wait(timeout=WAIT)
+            try:
+                p.wait(timeout=WAIT)
+            except subprocess.TimeoutExpired:
+                return "still running %d s after the signal" % WAIT
         finally:
             if writer is not None:
                 os.close(writer)
