@@ -1,31 +1,42 @@
 #!/usr/bin/env python3
-"""Times kron side by side with the programs a user would otherwise pick.
+"""Times both editions of kron side by side with the programs a user would
+otherwise pick: cal for calendar sheets, remind for fixed date lists.
 
 Installs what it needs from Debian when missing (hyperfine, ncal, remind,
-valgrind, time), generates resource files of 10,000, 100,000 and 1,000,000
-lines with the shared generator (kron and remind syntax with the same
-meaning), and prints one table: median wall time of kron and of its peer,
-the ratios to the peer and to the process floor (/bin/true), the read floor
-(wc -l on the same file), peak memory, instructions per line (callgrind, at
-100,000 lines) and the growth 1M/100k (the two sizes timed side by side).
-The actual date is 22 December 2026 for every program. Not part of CI: it
-takes minutes.
+valgrind, time), writes resource files of 10,000, 100,000 and 1,000,000
+lines with bench/gen_fixed_dates.py (the same meaning for kron's English and
+German editions and for remind), and prints one table: median wall time of
+each edition and of its peer, the ratios to the peer and to the process
+floor (/bin/true), the read floor (wc -l on the same file), peak memory,
+instructions per line (callgrind, at 100,000 lines) and the growth 1M/100k
+(the two sizes timed side by side). The actual date is 22 December 2026 for
+every program. Not part of CI: it takes minutes.
 
-The commands of one job (kron, its peer, /bin/true, wc -l) are timed in
-alternating rounds, so that a change in the machine's load hits all of them
-alike; the median is taken over the samples of all rounds.
+Before a job is timed, every command of it runs once, and its exit status
+and the number of lines it printed must be what the generated files give
+(the generator counts them from the meaning of its lines). A program that
+fails or lists another number stops the comparison with an error: a failed
+run is never a figure. The exit status of every timed run is checked too.
 
-Usage: bench/compare.py [--kron build/kron] [--sizes 10000,100000,1000000]
+The commands of one job are timed in alternating rounds, so that a change
+in the machine's load hits all of them alike; the median is taken over the
+samples of all rounds. The temporary directory is removed however the
+script ends.
+
+Usage: bench/compare.py [--kron build/kron] [--kron-de build/de/kron]
+                        [--editions en,de] [--sizes 10000,100000,1000000]
                         [--runs 20] [--rounds 4] [--no-install]
                         [--no-callgrind] [--data DIR]
 """
 
 import argparse
+import datetime
 import json
 import os
 import re
 import shlex
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -33,11 +44,24 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-GENERATOR = os.path.join(ROOT, "..", "shared", "bench", "gen_reminders.py")
+sys.path.insert(0, HERE)
+import gen_fixed_dates  # noqa: E402
+
 # command -> Debian package that provides it
 PACKAGES = {"hyperfine": "hyperfine", "ncal": "ncal", "remind": "remind",
             "valgrind": "valgrind", "/usr/bin/time": "time"}
+DAY = datetime.date(2026, 12, 22)
 DATE_KRON = "%20261222"
+EDITION_NAMES = {"en": "English", "de": "German"}
+# Lines of the sheets of December 2026, of 2026 and of 2000 to 2099, as each
+# edition and the cal of the ncal package print them.
+SHEET_LINES = {"month sheet": {"en": 9, "de": 10, "peer": 8},
+               "year sheet": {"en": 43, "de": 36, "peer": 36},
+               "100 year sheets": {"en": 4300, "de": 3600, "peer": 3699}}
+
+
+class Failure(Exception):
+    """A reason to stop without a figure."""
 
 
 def ensure_tools(install):
@@ -46,11 +70,22 @@ def ensure_tools(install):
     if not missing:
         return
     if not install:
-        sys.exit("compare.py: missing packages: " + ", ".join(missing))
+        raise Failure("missing packages: " + ", ".join(missing))
     env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-    subprocess.run(["apt-get", "update", "-qq"], check=True, env=env)
-    subprocess.run(["apt-get", "install", "-y", "-qq",
-                    "--no-install-recommends"] + missing, check=True, env=env)
+    for step in (["apt-get", "update", "-qq"],
+                 ["apt-get", "install", "-y", "-qq", "--no-install-recommends"]
+                 + missing):
+        try:
+            res = subprocess.run(step, env=env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.PIPE, text=True)
+        except OSError as e:
+            raise Failure("cannot install %s: %s" % (", ".join(missing), e))
+        if res.returncode != 0:
+            raise Failure("%s failed (status %d):\n%s" % (
+                " ".join(step[:2]), res.returncode, res.stderr.strip()))
+    still = sorted(cmd for cmd in PACKAGES if shutil.which(cmd) is None)
+    if still:
+        raise Failure("still missing after the install: " + ", ".join(still))
 
 
 def cal_program():
@@ -64,44 +99,76 @@ def cal_program():
                              stderr=subprocess.DEVNULL)
         if res.returncode == 0:
             return [path] if name == "cal" else [path, "-b"]
-    sys.exit("compare.py: no cal that accepts -A")
+    raise Failure("no cal that accepts -A")
+
+
+class Command:
+    """One program run of a job, with the status and line count it must
+    give."""
+
+    def __init__(self, label, argv, status=0, lines=None):
+        self.label, self.argv, self.status, self.lines = label, argv, status, lines
+
+    def verify(self, job, workdir):
+        res = subprocess.run(self.argv, cwd=workdir, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE)
+        lines = res.stdout.count(b"\n")
+        if res.returncode != self.status or (self.lines is not None
+                                             and lines != self.lines):
+            raise Failure(
+                "%s, %s: status %d and %d lines, expected status %d and %s "
+                "lines; not timed.\n  command: %s\n  stderr: %s" % (
+                    job, self.label, res.returncode, lines, self.status,
+                    "any" if self.lines is None else self.lines,
+                    shlex.join(self.argv),
+                    res.stderr.decode(errors="replace").strip()[-500:]))
+        return lines
 
 
 def hyperfine(commands, runs, rounds, workdir):
-    """Median seconds of each command over `rounds` alternating rounds."""
+    """Median seconds of each Command over `rounds` alternating rounds; every
+    timed run must end with the command's status."""
     out = os.path.join(workdir, "hyperfine.json")
     samples = [[] for _ in commands]
     per_round = max(1, runs // rounds)
     for _ in range(rounds):
+        # Statuses other than 0 are expected of some commands (wc, an empty
+        # list); they are checked below from the export, run by run.
         args = ["hyperfine", "--warmup", "3", "--runs", str(per_round), "-N",
                 "--ignore-failure", "--export-json", out, "--style", "none"]
-        subprocess.run(args + [shlex.join(c) for c in commands], check=True,
-                       stdout=subprocess.DEVNULL)
+        res = subprocess.run(args + [shlex.join(c.argv) for c in commands],
+                             cwd=workdir, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE, text=True)
+        if res.returncode != 0:
+            raise Failure("hyperfine failed: " + res.stderr.strip())
         with open(out) as f:
-            for i, r in enumerate(json.load(f)["results"]):
-                samples[i].extend(r["times"])
+            results = json.load(f)["results"]
+        for i, (c, r) in enumerate(zip(commands, results)):
+            bad = [s for s in r.get("exit_codes", []) if s != c.status]
+            if bad:
+                raise Failure("%s ended with status %d in a timed run; no "
+                              "figure" % (c.label, bad[0]))
+            samples[i].extend(r["times"])
     return [statistics.median(s) for s in samples]
 
 
-def peak_kib(command):
-    res = subprocess.run(["/usr/bin/time", "-f", "%M"] + command,
-                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+def peak_kib(command, workdir):
+    res = subprocess.run(["/usr/bin/time", "-f", "%M"] + command.argv,
+                         cwd=workdir, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE)
     return int(res.stderr.decode(errors="replace").strip().splitlines()[-1])
-
-
-def output_lines(command):
-    res = subprocess.run(command, stdout=subprocess.PIPE,
-                         stderr=subprocess.DEVNULL)
-    return res.stdout.count(b"\n")
 
 
 def instructions(command, workdir):
     out = os.path.join(workdir, "callgrind.out")
     res = subprocess.run(["valgrind", "--tool=callgrind",
-                          "--callgrind-out-file=" + out] + command,
-                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                          "--callgrind-out-file=" + out] + command.argv,
+                         cwd=workdir, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE)
     match = re.search(rb"Collected : (\d+)", res.stderr)
-    return int(match.group(1)) if match else 0
+    if not match:
+        raise Failure("callgrind gave no count for " + command.label)
+    return int(match.group(1))
 
 
 def commit_of_tree():
@@ -117,9 +184,145 @@ def commit_of_tree():
         return "unknown"
 
 
+def list_lines(hits, header):
+    """Lines of a list of `hits` entries after `header` lines; nothing at
+    all when there is no entry."""
+    return header + hits if hits else 0
+
+
+def jobs(programs, cal, files, sizes):
+    """(job, {edition: Command}, peer Command, lines of the file)."""
+    rows = []
+    for job, args, peer in (("month sheet", [], ["12", "2026"]),
+                            ("year sheet", ["2026"], ["-y", "2026"]),
+                            ("100 year sheets", ["2000+2099"],
+                             ["-A", "1199", "1", "2000"])):
+        lines = SHEET_LINES[job]
+        rows.append((job, {ed: Command("kron (%s)" % ed, [prog, DATE_KRON] + args,
+                                       0, lines[ed])
+                           for ed, prog in programs.items()},
+                     Command("cal", cal + peer, 0, lines["peer"]), 0))
+    for n in sizes:
+        want = gen_fixed_dates.expected(n, DAY)
+        if want["kron_today"] == 0:
+            raise Failure("no line of the %d-line file falls on %s: take a "
+                          "larger size" % (n, DAY))
+        kron = {}
+        for ed, prog in programs.items():
+            rc = files[n][ed]
+            kron[ed] = (Command("kron (%s)" % ed, [prog, DATE_KRON, "-f" + rc, "-c"],
+                                0, list_lines(want["kron_today"], 3)),
+                        Command("kron (%s)" % ed, [prog, DATE_KRON, "-f" + rc, "-cy"],
+                                0, list_lines(want["kron_year"], 3)))
+        rem = files[n]["remind"]
+        # remind prints a heading and an empty line, then each reminder
+        # followed by an empty line; with -n one line a reminder.
+        rows.append(("today's list %d" % n, {ed: k[0] for ed, k in kron.items()},
+                     Command("remind", ["remind", rem, "22", "Dec", "2026"], 0,
+                             2 + 2 * want["remind_today"]), n))
+        rows.append(("year's list %d" % n, {ed: k[1] for ed, k in kron.items()},
+                     Command("remind", ["remind", "-n", rem, "1", "Jan", "2026"],
+                             0, want["remind_next"]), n))
+    return rows
+
+
+def compare(opts, work):
+    programs = {}
+    for ed in [e for e in opts.editions.split(",") if e]:
+        if ed not in EDITION_NAMES:
+            raise Failure("unknown edition %r (en, de)" % ed)
+        path = os.path.abspath(opts.kron if ed == "en" else opts.kron_de)
+        if not os.access(path, os.X_OK):
+            raise Failure("no kron program of the %s edition at %s (use --%s)"
+                          % (EDITION_NAMES[ed], path,
+                             "kron" if ed == "en" else "kron-de"))
+        # Time a copy, so that a rebuild during the run does not change the
+        # program halfway.
+        copy = os.path.join(work, "kron-" + ed)
+        shutil.copy2(path, copy)
+        programs[ed] = copy
+    if not programs:
+        raise Failure("no edition to time")
+    ensure_tools(not opts.no_install)
+    cal = cal_program()
+    sizes = [int(s) for s in opts.sizes.split(",") if s]
+
+    data = os.path.abspath(opts.data) if opts.data else os.path.join(work, "data")
+    files = {}
+    for n in sizes:
+        files[n] = gen_fixed_dates.paths(data, n)
+        if not all(os.path.exists(p) for p in files[n].values()):
+            gen_fixed_dates.write(data, n)
+    # The same clean environment for every program: no KRON defaults, and a
+    # HOME (and working directory) without a kronrc or a .reminders.
+    os.environ.update(TZ="UTC", LC_ALL="C", HOME=work)
+    os.environ.pop("KRON", None)
+
+    rows = jobs(programs, cal, files, sizes)
+    for job, kron, peer, _ in rows:
+        for command in list(kron.values()) + [peer]:
+            command.verify(job, work)
+
+    print("kron %s, commit %s" % (", ".join(
+        "%s %s" % (ed, os.path.abspath(opts.kron if ed == "en" else opts.kron_de))
+        for ed in programs), commit_of_tree()))
+    print()
+    print("| job | edition | kron ms | peer ms | kron/peer | kron/true "
+          "| peer/true | wc -l ms | kron KiB | peer KiB | kron lines out "
+          "| peer lines out | kron instr/line | peer instr/line |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
+    sys.stdout.flush()
+    medians = {}
+    for job, kron, peer, n in rows:
+        eds = list(kron)
+        commands = [kron[ed] for ed in eds] + [peer, Command("true", ["/bin/true"])]
+        if n:
+            commands.append(Command("wc -l", ["wc", "-l", files[n]["en"]]))
+        times = hyperfine(commands, opts.runs, opts.rounds, work)
+        p, t = times[len(eds)], times[len(eds) + 1]
+        readf = "%.2f" % (times[len(eds) + 2] * 1000) if n else "-"
+        pins = "-"
+        if n == 100000 and not opts.no_callgrind:
+            pins = "%d" % (instructions(peer, work) // n)
+        for i, ed in enumerate(eds):
+            k = times[i]
+            medians[(job, ed)] = k
+            kins = "-"
+            if n == 100000 and not opts.no_callgrind:
+                kins = "%d" % (instructions(kron[ed], work) // n)
+            print("| %s | %s | %.2f | %.2f | %.3f | %.2f | %.2f | %s | %d | %d "
+                  "| %d | %d | %s | %s |" %
+                  (job, ed, k * 1000, p * 1000, k / p, k / t, p / t, readf,
+                   peak_kib(kron[ed], work), peak_kib(peer, work),
+                   kron[ed].lines, peer.lines, kins, pins))
+        sys.stdout.flush()
+    if 100000 in sizes and 1000000 in sizes:
+        # The two sizes are timed again side by side, so that both medians
+        # come from the same moments of the machine's load; the rows above
+        # were timed minutes apart.
+        print()
+        for kind in ("today's list", "year's list"):
+            pairs = [(ed, rows_of(rows, "%s %d" % (kind, n))[ed])
+                     for ed in programs for n in (100000, 1000000)]
+            times = hyperfine([c for _, c in pairs], opts.runs, opts.rounds, work)
+            for i, ed in enumerate(programs):
+                small, big = times[2 * i], times[2 * i + 1]
+                print("growth 1M/100k, %s, %s: %.2f (side by side; from the "
+                      "rows above %.2f)" % (
+                          kind, ed, big / small,
+                          medians[("%s 1000000" % kind, ed)] /
+                          medians[("%s 100000" % kind, ed)]))
+
+
+def rows_of(rows, job):
+    return next(kron for name, kron, _, _ in rows if name == job)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--kron", default=os.path.join(ROOT, "build", "kron"))
+    parser.add_argument("--kron-de", default=os.path.join(ROOT, "build", "de", "kron"))
+    parser.add_argument("--editions", default="en,de")
     parser.add_argument("--sizes", default="10000,100000,1000000")
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--rounds", type=int, default=4)
@@ -128,87 +331,24 @@ def main():
     parser.add_argument("--data", help="directory for the generated files "
                         "(kept; reused when present)")
     opts = parser.parse_args()
-    kron = os.path.abspath(opts.kron)
-    if not os.access(kron, os.X_OK):
-        sys.exit("compare.py: no kron program at %s (use --kron)" % kron)
-    ensure_tools(not opts.no_install)
-    cal = cal_program()
-    sizes = [int(s) for s in opts.sizes.split(",") if s]
-
+    # A termination request ends through the cleanup below too.
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(143))
     work = tempfile.mkdtemp(prefix="kron-compare-")
-    # Time a copy, so that a rebuild during the run does not change the
-    # program halfway.
-    shutil.copy2(kron, os.path.join(work, "kron"))
-    shown = kron
-    kron = os.path.join(work, "kron")
-    data = opts.data or os.path.join(work, "data")
-    needed = [os.path.join(data, "kron-%d.rc" % n) for n in sizes]
-    if not all(os.path.exists(p) for p in needed):
-        subprocess.run([sys.executable, GENERATOR, "--out", data, "--sizes",
-                        ",".join(map(str, sizes))], check=True,
-                       stdout=subprocess.DEVNULL)
-    # The same clean environment for every program: no KRON defaults, and a
-    # HOME without a kronrc or a .reminders of the user's.
-    os.environ.update(TZ="UTC", LC_ALL="C", HOME=work)
-    os.environ.pop("KRON", None)
-
-    rows = []  # (job, kron command, peer command, lines of the file)
-    rows.append(("month sheet", [kron, DATE_KRON], cal + ["12", "2026"], 0))
-    rows.append(("year sheet", [kron, DATE_KRON, "2026"],
-                 cal + ["-y", "2026"], 0))
-    rows.append(("100 year sheets", [kron, DATE_KRON, "2000+2099"],
-                 cal + ["-A", "1199", "1", "2000"], 0))
-    files = {}
-    for n in sizes:
-        rc = os.path.join(data, "kron-%d.rc" % n)
-        rem = os.path.join(data, "remind-%d.rem" % n)
-        files[n] = rc
-        rows.append(("today's list %d" % n, [kron, DATE_KRON, "-f" + rc, "-c"],
-                     ["remind", rem, "22", "Dec", "2026"], n))
-        rows.append(("year's list %d" % n, [kron, DATE_KRON, "-f" + rc, "-cy"],
-                     ["remind", "-n", rem, "1", "Jan", "2026"], n))
-
-    print("kron %s, commit %s" % (shown, commit_of_tree()))
-    print()
-    print("| job | kron ms | peer ms | kron/peer | kron/true | peer/true "
-          "| wc -l ms | kron KiB | peer KiB | kron lines out | peer lines out "
-          "| kron instr/line | peer instr/line |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|")
-    sys.stdout.flush()
-    medians = {}
-    for job, kcmd, pcmd, n in rows:
-        commands = [kcmd, pcmd, ["/bin/true"]]
-        if n:
-            commands.append(["wc", "-l", files[n]])
-        times = hyperfine(commands, opts.runs, opts.rounds, work)
-        k, p, t = times[0], times[1], times[2]
-        readf = "%.2f" % (times[3] * 1000) if n else "-"
-        medians[job] = k
-        kins = pins = "-"
-        if n == 100000 and not opts.no_callgrind:
-            kins = "%d" % (instructions(kcmd, work) // n)
-            pins = "%d" % (instructions(pcmd, work) // n)
-        print("| %s | %.2f | %.2f | %.3f | %.2f | %.2f | %s | %d | %d | %d "
-              "| %d | %s | %s |" %
-              (job, k * 1000, p * 1000, k / p, k / t, p / t, readf,
-               peak_kib(kcmd), peak_kib(pcmd), output_lines(kcmd),
-               output_lines(pcmd), kins, pins))
-        sys.stdout.flush()
-    if 100000 in sizes and 1000000 in sizes:
-        # The two sizes are timed again side by side, so that both medians
-        # come from the same moments of the machine's load; the rows above
-        # were timed minutes apart.
-        print()
-        for kind, option in (("today's list", "-c"), ("year's list", "-cy")):
-            small, big = hyperfine(
-                [[kron, DATE_KRON, "-f" + files[n], option]
-                 for n in (100000, 1000000)], opts.runs, opts.rounds, work)
-            print("growth 1M/100k, %s: %.2f (side by side; from the rows "
-                  "above %.2f)" % (kind, big / small,
-                                   medians["%s 1000000" % kind] /
-                                   medians["%s 100000" % kind]))
-    shutil.rmtree(work, ignore_errors=True)
+    try:
+        compare(opts, work)
+        return 0
+    except Failure as e:
+        print("compare.py: %s" % e, file=sys.stderr)
+        return 1
+    except OSError as e:
+        print("compare.py: %s" % e, file=sys.stderr)
+        return 1
+    except KeyboardInterrupt:
+        print("compare.py: interrupted", file=sys.stderr)
+        return 130
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -17,6 +17,14 @@ def check(cond, message):
         failures.append(message)
 
 
+def report():
+    """Prints the failures; the exit status."""
+    for f in failures:
+        print("FAIL " + f)
+    print("%d failed" % len(failures))
+    return 1 if failures else 0
+
+
 def install_tree(build):
     with tempfile.TemporaryDirectory() as prefix:
         res = subprocess.run(["cmake", "--install", build, "--prefix", prefix],
@@ -66,10 +74,16 @@ SAMPLE_LINES = {
 def completion(source):
     script = os.path.join(source, "share/kron.bash")
 
+    # Sourced by hand, without bash-completion, and with a COMP_WORDBREAKS
+    # that lacks = and @, the replies are whole words (the terminal tests
+    # drive a real bash).
     def offers(*words):
-        code = ('source "%s"; COMP_WORDS=(%s); COMP_CWORD=%d; _kron; '
+        line = " ".join(words)
+        code = ('source "%s"; COMP_WORDBREAKS=$\' \\t\\n\'; COMP_LINE=\'%s\'; '
+                'COMP_POINT=%d; COMP_WORDS=(%s); COMP_CWORD=%d; _kron; '
                 'printf "%%s\\n" "${COMPREPLY[@]}"' %
-                (script, " ".join("'%s'" % w for w in words), len(words) - 1))
+                (script, line, len(line), " ".join("'%s'" % w for w in words),
+                 len(words) - 1))
         res = subprocess.run(["bash", "-c", code], capture_output=True, text=True)
         return res.stdout.split()
 
@@ -91,10 +105,7 @@ def main():
     manual_pages(opts.source)
     sample(opts.source, [opts.kron, opts.kron_de])
     completion(opts.source)
-    for f in failures:
-        print("FAIL " + f)
-    print("%d failed" % len(failures))
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

@@ -247,3 +247,75 @@ def tmux_case(name, body, **extra):
                 check=tmux_check(body), timeout=60)
     case.update(extra)
     return case
+
+
+# --- an interactive shell ----------------------------------------------------
+
+BASH_COMPLETION = "/usr/share/bash-completion/bash_completion"
+
+
+class Shell:
+    """An interactive bash in a tmux pane, set up as a user has it after the
+    install: bash-completion loaded by its own script, kron in ~/.local/bin
+    and its completion in ~/.local/share/bash-completion/completions, where
+    bash-completion looks the first time kron is completed. The working
+    directory is scratch/work; the prompt is `$ '."""
+
+    def __init__(self, scratch, completion, cols=100, rows=30):
+        if not os.path.isfile(BASH_COMPLETION):
+            raise AssertionError("%s is missing: install bash-completion"
+                                 % BASH_COMPLETION)
+        _counter[0] += 1
+        self.sock = "kron-sh-%d-%d" % (os.getpid(), _counter[0])
+        home = os.path.join(scratch, "home")
+        local = os.path.join(home, ".local")
+        os.makedirs(os.path.join(local, "bin"), exist_ok=True)
+        compdir = os.path.join(local, "share", "bash-completion", "completions")
+        os.makedirs(compdir, exist_ok=True)
+        os.symlink(kron_path(), os.path.join(local, "bin", "kron"))
+        with open(completion, "rb") as src, \
+                open(os.path.join(compdir, "kron"), "wb") as dst:
+            dst.write(src.read())
+        rc = os.path.join(scratch, "bashrc")
+        with open(rc, "w") as f:
+            f.write("PS1='$ '\nunset HISTFILE\n. %s\n" % shlex.quote(BASH_COMPLETION))
+        env = {"PATH": os.path.join(local, "bin") + ":/usr/bin:/bin",
+               "HOME": home, "TZ": "UTC", "TERM": "screen", "LANG": "C",
+               "INPUTRC": "/dev/null"}
+        env.update(SANITIZER_ENV)
+        words = ["env", "-i"] + ["%s=%s" % kv for kv in env.items()]
+        words += ["bash", "--noprofile", "--rcfile", rc, "-i"]
+        self.tmux("new-session", "-d", "-x", str(cols), "-y", str(rows),
+                  "-c", os.path.join(scratch, "work"), "--",
+                  " ".join(shlex.quote(w) for w in words))
+        msg = self.wait(lambda s: s.screen()[0] == "$",
+                        "the first prompt")
+        if msg:
+            self.close()
+            raise AssertionError(msg)
+
+    tmux = Pane.tmux
+    close = Pane.close
+    __enter__ = Pane.__enter__
+    __exit__ = Pane.__exit__
+    send = Pane.send
+    wait = Pane.wait
+
+    def screen(self):
+        """The visible rows, trailing blanks and empty rows left out."""
+        text = self.tmux("capture-pane", "-p").decode("utf-8", "replace")
+        rows = [row.rstrip() for row in text.split("\n")]
+        while rows and rows[-1] == "":
+            rows.pop()
+        return rows or [""]
+
+    def settle(self):
+        """The screen once it has stopped changing."""
+        last = None
+        for _ in range(100):
+            time.sleep(0.1)
+            now = self.screen()
+            if now == last:
+                return now
+            last = now
+        return last

@@ -1,8 +1,10 @@
 // The bash completion offers every long option of the table, in the form
-// its argument mode allows, so the two cannot drift apart.
+// its argument mode allows, and no option the table lacks, so the two
+// cannot drift apart.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -30,4 +32,28 @@ TEST(Completion, OffersEveryLongOption) {
     for (const char* const* w = row->words; *w; ++w)
       EXPECT_NE(script.str().find(*w), std::string::npos) << name << " " << *w;
   }
+}
+
+TEST(Completion, OffersNoOptionTheTableLacks) {
+  std::ifstream in(KRON_SOURCE_DIR "/share/kron.bash");
+  ASSERT_TRUE(in) << "share/kron.bash not found";
+  std::stringstream script;
+  script << in.rdbuf();
+  const std::string text = script.str();
+  const std::size_t start = text.find("_kron_long_options=\"");
+  ASSERT_NE(start, std::string::npos) << "no _kron_long_options list";
+  const std::size_t end = text.find('"', start + 20);
+  const std::string list = text.substr(start + 20, end - start - 20);
+  const std::regex name("--([a-z-]+?)(=?)(\\s|$)");
+  int count = 0;
+  for (std::sregex_iterator it(list.begin(), list.end(), name), last;
+       it != last; ++it, ++count) {
+    const std::string option = (*it)[1];
+    const bool with_arg = (*it)[2].length() > 0;
+    const LONG_OPTION_ROW* row = long_option_table;
+    while (row->name && option != row->name) ++row;
+    ASSERT_NE(row->name, nullptr) << "--" << option << " is in no table row";
+    EXPECT_TRUE(with_arg ? row->mode != 0 : row->mode != 2) << "--" << option;
+  }
+  EXPECT_GT(count, 0);
 }
