@@ -29,6 +29,7 @@ MONTHS = {
 }
 LIST_TITLE = {"en": "Fixed date list:", "de": "Terminliste:"}
 HOLIDAY_TITLE = {"en": "Eternal holiday list:", "de": "Ewige Feiertagsliste:"}
+WEEK_LABEL = {"en": "Wk ", "de": "Woche "}
 
 
 # --- checks on the output text ------------------------------------------------
@@ -105,6 +106,9 @@ def first_step_checks(ed):
                                   holds("2026/2027"), same_row(*m[6:]),
                                   same_row(*m[:6])),
         "kron .": all_of(in_order(m[10], m[11], m[0]), lacks(m[9], m[1])),
+        # December 2026 spans the ISO weeks 49 to 53.
+        "kron --week-numbers": all_of(holds(m[11] + " 2026", WEEK_LABEL[ed]),
+                                      in_order("49", "50", "51", "52", "53")),
         "kron -n": holds(HOLIDAY_TITLE[ed], "2026"),
         "kron -c": all_of(holds(LIST_TITLE[ed], "Today's line"),
                           lacks("Tomorrow's", "Monday line")),
