@@ -40,6 +40,8 @@ PROGRAMS = {
     "/bin/sh": ("dash", None),
     "env": ("coreutils", None),
     "prlimit": ("util-linux", None),
+    "setpriv": ("util-linux", None),
+    "yes": ("coreutils", None),
     "awk": ("mawk", None),
     "grep": ("grep", None),
 }
