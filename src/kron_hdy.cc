@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console.h"
 #include "edition/holidays.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
@@ -213,8 +214,9 @@ void add_holiday(const holiday_rule& rule, int yr, int index, int span_start,
 std::string holiday_entry(const char* name, char mark, int day, int month,
                           int yr) {
   std::string out;
-  append_format(out, "%0*d%02d%02d %-*.*s  %c  ", len_year_max, yr, month, day,
-                HD_NAME_LEN, HD_NAME_LEN, name, mark);
+  append_format(out, "%0*d%02d%02d ", len_year_max, yr, month, day);
+  append_left(out, name, HD_NAME_LEN);
+  append_format(out, "  %c  ", mark);
 
   const bool julian_only = hd_julian_flag && !hd_both_dates_flag;
   const int weekday = weekday_of(day, month, yr);
@@ -246,6 +248,19 @@ std::string holiday_entry(const char* name, char mark, int day, int month,
                   distance == 1 || distance == -1 ? "" : hd_texts.plural);
   }
   return out;
+}
+
+int holiday_name_end(const char* entry) {
+  const int name_pos = len_year_max + 5;
+  const std::size_t len = strnlen(entry, static_cast<std::size_t>(name_pos));
+  if (len < static_cast<std::size_t>(name_pos)) return static_cast<int>(len);
+  return name_pos +
+         static_cast<int>(columns_prefix(entry + name_pos, HD_NAME_LEN));
+}
+
+char holiday_mark(const char* entry) {
+  const char* p = entry + holiday_name_end(entry);
+  return p[0] != '\0' && p[1] != '\0' ? p[2] : '\0';
 }
 
 int holiday_list_count() {
@@ -336,7 +351,7 @@ void print_holiday_list() {
     const bool in_months = whole_span || first == 0 || m == first ||
                            (week_two_months_flag && m == second) ||
                            (three_months && (m == second || m == third));
-    const bool memorial = entry[len_year_max + HD_MARK_OFFSET] == '*';
+    const bool memorial = holiday_mark(entry) == '*';
     if (in_months && !(hd_legal_days_only && memorial)) {
       if (!printed && !full_title) {
         print_empty_line();

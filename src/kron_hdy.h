@@ -11,12 +11,20 @@
 extern int hd_marks[12][12];
 extern int hd_mark_count[12];
 
-// Entries "yyyymmdd name(28)  M  display text"; owned until printed.
+// Entries "yyyymmdd name(28)  M  display text"; owned until printed. The
+// name is cut and padded to 28 columns, which in UTF-8 mode may be more
+// bytes.
 extern char* hd_list[HD_ELEMS_MAX];
 
-// Position of the mark in an entry: len_year_max + HD_MARK_OFFSET.
-constexpr int HD_NAME_LEN = 28;
+constexpr int HD_NAME_LEN = 28;  // columns of the name in an entry
+// Position of the mark behind the year in code page 850 mode, where the
+// name takes 28 bytes; holiday_mark() finds it in either mode.
 constexpr int HD_MARK_OFFSET = 35;
+
+// Where the padded name of `entry` ends (its mark stands two bytes behind).
+int holiday_name_end(const char* entry);
+// The mark of `entry`: ' ', '#' or '*' (0 for a text too short for one).
+char holiday_mark(const char* entry);
 
 // Computes the holidays of `year` (and of year + 1 for a later fiscal_month).
 // The list is emptied first, so it holds each holiday of this computation

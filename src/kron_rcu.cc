@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "edition/edition.h"
 #include "edition/rcu.h"
 #include "kron.h"
@@ -116,14 +117,12 @@ bool in_holiday_range(int y) {
 void feed_holidays(const warning_period& p) {
   const int date_len = len_year_max + 4;
   const int name_pos = len_year_max + 5;
-  const int mark_pos = len_year_max + HD_MARK_OFFSET;
   for (int i = 0; i < HD_ELEMS_MAX; ++i) {
     const char* h = hd_list[i];
     if (h == nullptr) continue;
-    const int h_len = static_cast<int>(std::strlen(h));
-    if (rc_enable_hdl_flag && h_len > mark_pos && h[mark_pos] == '*') continue;
-    if (h_len <= name_pos) continue;
-    int name_len = std::min(HD_NAME_LEN, h_len - name_pos);
+    if (rc_enable_hdl_flag && holiday_mark(h) == '*') continue;
+    int name_len = holiday_name_end(h) - name_pos;
+    if (name_len <= 0) continue;
     while (name_len > 0 && h[name_pos + name_len - 1] == ' ') --name_len;
     if (name_len == 0) continue;
     char line[TEXT_BUF];
@@ -646,7 +645,7 @@ void date_columns(int d, int m, int y, const today_date& today, line_builder& s,
   s.add(s2);
   s.blanks(pad);
   if (start != nullptr && !emu_hls)
-    hidden = static_cast<int>(std::strlen(s1) + std::strlen(s2));
+    hidden = static_cast<int>(text_width(s1) + text_width(s2));
   if (RCU_DAY_FIRST) {
     s.add(julian ? RCU_JULIAN_WORD : month_name3(m));
     s.add(' ');
@@ -655,7 +654,10 @@ void date_columns(int d, int m, int y, const today_date& today, line_builder& s,
   }
   s.number(y, len_year_max, '0');
   s.add(':');
-  visible = s.len - start_len - hidden;
+  visible =
+      static_cast<int>(text_width(std::string_view(
+          s.buf + start_len, static_cast<std::size_t>(s.len - start_len)))) -
+      hidden;
 }
 
 // Appends the text of an entry after the columns: '~' continues on a new
@@ -674,7 +676,8 @@ void add_entry_text(const char* text, line_builder& line, int indent) {
   if (rc_show_origin_flag) {
     const void* close = std::memchr(text, ')', t_len);
     if (close == nullptr) my_error(99, "", 0, "", 0);
-    indent += static_cast<int>(static_cast<const char*>(close) - text) + 1;
+    indent += static_cast<int>(text_width(
+        std::string_view(text, static_cast<const char*>(close) - text + 1)));
   }
   // Everything before the first '~' is taken as it is.
   std::size_t i = static_cast<std::size_t>(tilde - text);

@@ -20,7 +20,9 @@
 #include <cstring>
 #include <string>
 
+#include "console.h"
 #include "edition/tty.h"
+#include "encoding.h"
 #include "kron_utl.h"
 #include "mailer.h"
 #include "settings.h"
@@ -30,6 +32,17 @@ namespace {
 // Built-in sequences: byte 0x11/0x10 and the guillemets 0xAE/0xAF show as
 // triangles and guillemets in the PC code pages.
 constexpr const char* MARK_SEQS[4] = {"\x11", "\x10", "\xAE", "\xAF"};
+
+// The marking characters in the console's encoding: in UTF-8 mode the
+// characters those bytes show.
+const char* const* marking_seqs() {
+  static const std::string utf8[4] = {
+      cp850_to_utf8(MARK_SEQS[0]), cp850_to_utf8(MARK_SEQS[1]),
+      cp850_to_utf8(MARK_SEQS[2]), cp850_to_utf8(MARK_SEQS[3])};
+  static const char* const utf8_seqs[4] = {utf8[0].c_str(), utf8[1].c_str(),
+                                           utf8[2].c_str(), utf8[3].c_str()};
+  return utf8_mode ? utf8_seqs : MARK_SEQS;
+}
 constexpr const char* ANSI_SEQS[4] = {"\x1b[1m", "\x1b[0m", "\x1b[36m",
                                       "\x1b[0m"};
 constexpr const char* BLANK_SEQ = " ";  // highlighting disabled
@@ -60,11 +73,12 @@ void set_pair(int pair, const char* const seqs[4]) {
   slots[2 * pair + 1]->seq = seqs[2 * pair + 1];
 }
 
-// Length without a leading run of termcap padding digits.
+// Characters without a leading run of termcap padding digits; a marking
+// character has length 1 in either encoding.
 int sequence_length(const char* seq) {
   const char* p = seq;
   while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
-  return static_cast<int>(std::strlen(p));
+  return static_cast<int>(text_chars(p));
 }
 
 int digit_value(char c, int base) {
@@ -265,11 +279,17 @@ void write_to_terminal(FILE* stream, const char* text) {
       (!convert || (std::strstr(text, hls1_start.seq) == nullptr &&
                     std::strstr(text, hls2_start.seq) == nullptr))) {
     std::fprintf(stream, "%s\n", text);
-    count_screen_line(static_cast<int>(std::strlen(text)), convert);
+    count_screen_line(static_cast<int>(text_width(text)), convert);
     return;
   }
   const char* pending_end = nullptr;  // inside a pair: its end sequence
   int width = 0;
+  // The ordinary characters written since the last sequence or newline
+  // begin here; their columns are added up when the run ends.
+  const char* run = text;
+  auto end_run = [&width, &run](const char* at) {
+    width += static_cast<int>(text_width(std::string_view(run, at - run)));
+  };
   const char* p = text;
   while (*p != '\0') {
     if (convert) {
@@ -284,28 +304,33 @@ void write_to_terminal(FILE* stream, const char* text) {
           end = hls2_end.seq;
         }
         if (start != nullptr) {
+          end_run(p);
           send_sequence(start->seq);
           p += std::strlen(start->seq);
+          run = p;
           pending_end = end;
           continue;
         }
       } else if (starts_with(p, pending_end)) {
+        end_run(p);
         send_sequence(pending_end);
         p += std::strlen(pending_end);
+        run = p;
         pending_end = nullptr;
         continue;
       }
     }
     std::putc(*p, stream);
     if (*p == '\n') {
+      end_run(p);
       count_screen_line(width, convert);
       width = 0;
-    } else {
-      ++width;
+      run = p + 1;
     }
     ++p;
   }
   std::putc('\n', stream);
+  end_run(p);
   count_screen_line(width, convert);
 }
 
@@ -373,9 +398,9 @@ void parse_hl_seq(const char* arg, bool& pair1, bool& pair2) {
   for (int pair = 0; pair < 2; ++pair) {
     const std::string& start = seqs[2 * pair];
     const std::string& end = seqs[2 * pair + 1];
-    single[pair] = start.size() == 1;
+    single[pair] = text_chars(start) == 1;
     give[pair] = given[2 * pair] && given[2 * pair + 1] &&
-                 (start.size() == 1) == (end.size() == 1);
+                 single[pair] == (text_chars(end) == 1);
   }
   bool take[2];
   if (give[0] && give[1] && single[0] && single[1]) {
@@ -417,8 +442,8 @@ void init_highlighting(const char* hl_seq) {
         }
       }
       if (emu_hls) {
-        if (!pair1) set_pair(0, MARK_SEQS);
-        if (!pair2) set_pair(1, MARK_SEQS);
+        if (!pair1) set_pair(0, marking_seqs());
+        if (!pair2) set_pair(1, marking_seqs());
       }
     }
   }
@@ -486,7 +511,7 @@ void reset_tty_state() {
   tty_am = true;
   tty_xn = false;
   emu_hls = true;
-  set_pair(0, MARK_SEQS);
-  set_pair(1, MARK_SEQS);
+  set_pair(0, marking_seqs());
+  set_pair(1, marking_seqs());
   for (hls_slot* slot : slots) slot->len = 1;
 }

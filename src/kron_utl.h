@@ -72,7 +72,13 @@ const char* weekday_name3(int weekday);
 const char* month_name(int month);
 const char* month_name3(int month);
 const char* day_suffix(int number);
+// Compares case-blind for A-Z and the umlaut pairs; in UTF-8 mode the text
+// and the names are UTF-8 (a stray byte of the text is read as code page
+// 850).
 int match_name(const char* text, int kind);  // MATCH_WEEKDAY / MATCH_MONTH
+// Bytes of the umlaut (ä ö ü Ä Ö Ü) that `text` begins with, in the
+// console's encoding (or code page 850); 0 when it begins with none.
+int umlaut_length(const char* text);
 
 // --- actual date -------------------------------------------------------------
 

@@ -21,6 +21,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "console.h"
 #include "edition/edition.h"
 #include "edition/names.h"
 #include "kron_hdy.h"
@@ -70,6 +71,21 @@ void line_blanks(int n) {
   line_buf[line_len] = '\0';
 }
 
+// `text` right-aligned in `columns` columns ("%*s" counted on the screen);
+// returns the columns taken, more than `columns` for a wider text.
+int line_right(const char* text, int columns) {
+  const int width = static_cast<int>(text_width(text));
+  line_blanks(columns - width);
+  line_put(text);
+  return width > columns ? width : columns;
+}
+
+// `text` left-aligned in `columns` columns ("%-*s" counted on the screen).
+void line_left(const char* text, int columns) {
+  line_put(text);
+  line_blanks(columns - static_cast<int>(text_width(text)));
+}
+
 void line_print() {
   print_text(stdout, line_buf, OUT_SHEET);
   line_buf[0] = '\0';
@@ -117,7 +133,7 @@ int slot_year(int slot) {
 int weekday_field_width() {
   int widest = 0;
   for (int wd = 1; wd <= 7; ++wd) {
-    int len = static_cast<int>(std::strlen(weekday_name(wd)));
+    int len = static_cast<int>(text_width(weekday_name(wd)));
     if (len > widest) widest = len;
   }
   return widest + 2;
@@ -174,9 +190,9 @@ void print_cell(cell_run& run, int cell, int cell_month, int cell_year) {
 // The seven two-letter weekday names from start_day, each in W columns,
 // behind the heading of the week field when the sheet shows week numbers.
 void put_weekday_header() {
-  if (week_numbers_flag) line_format("%-*s", WEEK_FIELD, week_name2);
+  if (week_numbers_flag) line_left(week_name2, WEEK_FIELD);
   for (int c = 0; c < 7; ++c)
-    line_format("%*s", format_len, weekday_name2(weekday_after(start_day, c)));
+    line_right(weekday_name2(weekday_after(start_day, c)), format_len);
 }
 
 // The week number in front of a week's days (blank for a week without a
@@ -304,10 +320,11 @@ void print_month_sheet() {
   const char* name = month_name(month);
   empty_line();
   if (weekday_columns_flag) {
-    int name_len = static_cast<int>(std::strlen(name));
+    int name_len = static_cast<int>(text_width(name));
     int width = (7 * w) / 2 + (name_len + 1 + len_year_max) / 2 - len_year_max;
     if (week_numbers_flag) width += WEEK_FIELD;  // centred over the days
-    line_format("%*s %0*d", width, name, len_year_max, year);
+    line_right(name, width);
+    line_format(" %0*d", len_year_max, year);
     line_print();
     put_weekday_header();
     line_print();
@@ -324,14 +341,14 @@ void print_month_sheet() {
     empty_line();
     const int field = weekday_field_width();
     for (int r = 0; r < 7; ++r) {
-      line_format("%-*s", field, weekday_name(weekday_after(start_day, r)));
+      line_left(weekday_name(weekday_after(start_day, r)), field);
       cell_run run;
       for (int wk = 0; wk < 6; ++wk)
         print_cell(run, base + 7 * wk + r, month, year);
       line_print();
     }
     if (week_numbers_flag) {
-      line_format("%-*s", field, week_name);
+      line_left(week_name, field);
       for (int wk = 0; wk < 6; ++wk) put_week_cell(grid_week(month - 1, wk));
       line_print();
     }
@@ -373,12 +390,10 @@ void print_year_sheet() {
     if (columns) {
       for (int j = 0; j < count; ++j) {
         const char* name = month_name(slot_month(first + j));
-        int name_len = static_cast<int>(std::strlen(name));
-        int field_start = line_len;
+        int name_len = static_cast<int>(text_width(name));
         line_blanks(week_field);
-        line_format("%*s", (7 * w) / 2 + name_len / 2, name);
-        if (j < count - 1)
-          line_blanks(field_start + week_field + 7 * w + gap - line_len);
+        int taken = line_right(name, (7 * w) / 2 + name_len / 2);
+        if (j < count - 1) line_blanks(7 * w + gap - taken);
       }
       line_print();
       for (int j = 0; j < count; ++j) {
@@ -406,16 +421,16 @@ void print_year_sheet() {
       }
     } else {
       for (int j = 0; j < count; ++j) {
-        int field_start = line_len;
+        const char* name = month_name(slot_month(first + j));
         line_blanks(gap + 3);
-        line_put(month_name(slot_month(first + j)));
-        if (j < count - 1) line_blanks(field_start + 6 * w - line_len);
+        line_put(name);
+        if (j < count - 1)
+          line_blanks(6 * w - gap - 3 - static_cast<int>(text_width(name)));
       }
       line_print();
       empty_line();
       for (int r = 0; r < 7; ++r) {
-        line_format("%-*s", gap + 2,
-                    weekday_name2(weekday_after(start_day, r)));
+        line_left(weekday_name2(weekday_after(start_day, r)), gap + 2);
         cell_run run;
         for (int j = 0; j < count; ++j) {
           int slot = first + j;
@@ -426,7 +441,7 @@ void print_year_sheet() {
         line_print();
       }
       if (week_numbers_flag) {
-        line_format("%-*s", gap + 2, week_name2);
+        line_left(week_name2, gap + 2);
         for (int j = 0; j < count; ++j)
           for (int wk = 0; wk < 6; ++wk)
             put_week_cell(grid_week(first + j, wk));

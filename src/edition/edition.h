@@ -3,6 +3,10 @@
 // are linked into it. Each area keeps the tables of its own texts in a header
 // of its own beside this one (names.h, messages.h, ...), defined in
 // english/*.cc and german/*.cc.
+// The texts are code page 850. Their tables are writable only so that the
+// console module can put their UTF-8 forms in place once at start-up when
+// the locale speaks UTF-8; nothing else writes them, and a new text table
+// is walked there too (console.cc, edition_text_slots).
 #pragma once
 
 extern const bool EDITION_GERMAN;        // true in the German edition

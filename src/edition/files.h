@@ -13,4 +13,4 @@ struct file_texts {
   const char* warn_unreadable;  // path, the system's reason (--debug)
 };
 
-extern const file_texts FILE_TEXTS;
+extern file_texts FILE_TEXTS;

@@ -26,7 +26,7 @@ struct holiday_rule {
   int delta;    // days added to Easter Sunday or to the weekday found
 };
 
-extern const holiday_rule holiday_rules[];
+extern holiday_rule holiday_rules[];
 extern const int holiday_rule_count;
 
 // Texts and forms of the eternal holiday list.
@@ -45,4 +45,4 @@ struct holiday_texts {
   const char* plural;         // appended for distances other than +1 and -1
 };
 
-extern const holiday_texts hd_texts;
+extern holiday_texts hd_texts;

@@ -10,19 +10,19 @@ struct option_error_text {
   const char* long_form;
   const char* short_form;
 };
-extern const option_error_text option_error_texts[7];  // index 1..6
+extern option_error_text option_error_texts[7];  // index 1..6
 
 // "%s: ... -- %s\n": a command word found in the KRON variable.
-extern const char* const msg_kron_command;
+extern const char* msg_kron_command;
 // "%s: ... -- %d\n": more arguments than the limit (program name, limit).
-extern const char* const msg_too_many_arguments;
+extern const char* msg_too_many_arguments;
 // "%s: ... -- %c%s\n": the %DATE argument is no valid date.
-extern const char* const msg_invalid_date;
+extern const char* msg_invalid_date;
 // "%s: ...: %s\n": standard output could not be written (program name,
 // the system's reason).
-extern const char* const msg_write_error;
+extern const char* msg_write_error;
 // "%s: ...\n": as msg_write_error, when the system gives no reason.
-extern const char* const msg_write_error_plain;
+extern const char* msg_write_error_plain;
 
-extern const char* const txt_internal_origin;  // origin of -v definitions
-extern const char* const txt_response_file;    // header word of -R files
+extern const char* txt_internal_origin;  // origin of -v definitions
+extern const char* txt_response_file;    // header word of -R files

@@ -2,14 +2,14 @@
 // two editions tell apart.
 #pragma once
 
-extern const char* const RCC_ORIGIN_INTERNAL;  // origin of -v definitions
+extern const char* RCC_ORIGIN_INTERNAL;  // origin of -v definitions
 
 // Warnings on date variables and dubious resource lines.
-extern const char* const RCC_WARN_INVALID;       // 112, letter and origin
-extern const char* const RCC_WARN_UNDEFINED;     // 113, letter and origin
-extern const char* const RCC_WARN_ARG_IGNORED;   // the command-line argument
-extern const char* const RCC_WARN_LINE_IGNORED;  // line number and line text
-extern const char* const RCC_WARN_ABORT;         // the abort level's last word
+extern const char* RCC_WARN_INVALID;       // 112, letter and origin
+extern const char* RCC_WARN_UNDEFINED;     // 113, letter and origin
+extern const char* RCC_WARN_ARG_IGNORED;   // the command-line argument
+extern const char* RCC_WARN_LINE_IGNORED;  // line number and line text
+extern const char* RCC_WARN_ABORT;         // the abort level's last word
 
 // %n prints day first ("25-M\x84r-1995") instead of month first
 // ("Mar-25-1995").

@@ -5,8 +5,8 @@
 
 // Banner of the help screens: the program name, then banner_title (padding
 // to six columns, "%*s"), the version number, then ")" and banner_notice.
-extern const char* const banner_title;  // ":%*s The ZYX calendar program  ("
-extern const char* const banner_notice;
+extern const char* banner_title;  // ":%*s The ZYX calendar program  ("
+extern const char* banner_notice;
 
 // The short help, line by line (after the banner, before the info box).
 enum {
@@ -26,15 +26,15 @@ enum {
   SH_CENTURY,  // %2d: century of the actual year
   SH_COUNT
 };
-extern const char* const short_help_lines[SH_COUNT];
+extern const char* short_help_lines[SH_COUNT];
 
 // Extended help: the usage line ("%s %c %c": name, '%', '@') and headings.
-extern const char* const long_usage_format;
-extern const char* const heading_option;
-extern const char* const heading_fixed_dates;  // "+++ FIXED DATE WARNINGS +++"
-extern const char* const heading_date;         // "%cDATE" with '%'
-extern const char* const heading_file;         // "%cFILE" with '@'
-extern const char* const heading_command;
+extern const char* long_usage_format;
+extern const char* heading_option;
+extern const char* heading_fixed_dates;  // "+++ FIXED DATE WARNINGS +++"
+extern const char* heading_date;         // "%cDATE" with '%'
+extern const char* heading_file;         // "%cFILE" with '@'
+extern const char* heading_command;
 
 // Description lines of the sections, each list ended by a null pointer.
 enum {
@@ -64,9 +64,9 @@ enum {
   LH_RESOURCE,
   LH_COUNT
 };
-extern const char* const* const long_help_lines[LH_COUNT];
+extern const char** const long_help_lines[LH_COUNT];
 // Whole screen only: the closing line of the fixed dates section.
-extern const char* const fixed_mods_intro;
+extern const char* fixed_mods_intro;
 
 // The fixed-date modifiers, one entry each, in three groups.
 enum {
@@ -83,25 +83,25 @@ enum {
   MOD_PERIOD,
   MOD_COUNT
 };
-extern const char* const* const modifier_lines[MOD_COUNT];
-extern const char* const modifier_groups[3];  // the group headings
+extern const char** const modifier_lines[MOD_COUNT];
+extern const char* modifier_groups[3];  // the group headings
 
 // Whole screen only: the %DATE, @FILE and COMMAND parts.
-extern const char* const* const date_lines;
-extern const char* const* const file_lines;
-extern const char* const command_months;  // %d...%d: 1, 12
-extern const char* const* const command_more_lines;
-extern const char* const command_years;    // %d...%d: 1, 9999
-extern const char* const command_century;  // %2d: century of the actual year
+extern const char** const date_lines;
+extern const char** const file_lines;
+extern const char* command_months;  // %d...%d: 1, 12
+extern const char** const command_more_lines;
+extern const char* command_years;    // %d...%d: 1, 9999
+extern const char* command_century;  // %2d: century of the actual year
 
 // The information box closing both help screens.
-extern const char* const info_first;    // "`%s' is `free software'  %*s"
-extern const char* const info_drawing;  // shown as a heading
-extern const char* const info_greeting;
-extern const char* const info_frame[4];
+extern const char* info_first;    // "`%s' is `free software'  %*s"
+extern const char* info_drawing;  // shown as a heading
+extern const char* info_greeting;
+extern const char* info_frame[4];
 
 // Version and licence screens.
-extern const char* const version_notice;
-extern const char* const compile_options_title;  // "   Compilation options:"
-extern const char* const compile_options;        // each with its leading blank
-extern const char* const* const license_lines;
+extern const char* version_notice;
+extern const char* compile_options_title;  // "   Compilation options:"
+extern const char* compile_options;        // each with its leading blank
+extern const char** const license_lines;

@@ -2,6 +2,6 @@
 // messages of the termcap start-up.
 #pragma once
 
-extern const char* const pager_prompt;    // written without a newline
-extern const char* const tc_msg_no_file;  // no termcap database opened
-extern const char* const tc_msg_unknown;  // TERM names no known entry
+extern const char* pager_prompt;    // written without a newline
+extern const char* tc_msg_no_file;  // no termcap database opened
+extern const char* tc_msg_unknown;  // TERM names no known entry

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "edition/edition.h"
 #include "edition/options.h"
 #include "kron.h"
@@ -151,11 +152,11 @@ void set_program_name(const char* invoked) {
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0)
     name.resize(name.size() - 4);
-  if (name.size() > PRGR_NAME_MAX) name.resize(PRGR_NAME_MAX);
+  name.resize(columns_prefix(name, PRGR_NAME_MAX));
   prgr_name = static_cast<char*>(my_malloc(name.size() + 1, ERR_NO_MEMORY,
                                            "kron", __LINE__, "prgr_name", 0));
   std::memcpy(prgr_name, name.c_str(), name.size() + 1);
-  len_prgr_name = static_cast<int>(name.size());
+  len_prgr_name = static_cast<int>(text_width(name));
 }
 
 // The words of KRON: options only; an argument option is joined with the
@@ -286,7 +287,9 @@ bool holiday_year_valid() {
 }
 
 int run(int argc, char* argv[]) {
-  // 1. Start-up values.
+  // 1. Start-up values; the locale decides the console's encoding before
+  // any text is made.
+  init_console_encoding();
   len_year_max = std::snprintf(nullptr, 0, "%d", YEAR_LAST);
   my_argc_max = MY_ARGC_MAX;
   my_argc = 1;

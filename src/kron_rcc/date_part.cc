@@ -5,7 +5,10 @@
 // those of the C locale (the umlauts of the German names are no letters
 // here, the name matcher knows them itself).
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
+#include "console.h"
 #include "kron_rcc.h"
 #include "kron_utl.h"
 #include "settings.h"
@@ -15,6 +18,7 @@ namespace {
 constexpr int MONTH_FIELD_MAX = 3;  // "11", or a name prefix such as "Nov"
 constexpr int DAY_FIELD_MAX = 3;    // "27", or a weekday prefix such as "mon"
 constexpr int REL_FIELD_MAX = 7;    // [+|-]digits[www]
+constexpr int MAX_CHAR_BYTES = 4;   // bytes of a UTF-8 character
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -85,6 +89,21 @@ int take_field(const char* text, char* field, int max) {
   while (n < max && !ends_field(text[n])) {
     field[n] = text[n];
     ++n;
+  }
+  field[n] = '\0';
+  return n;
+}
+
+// take_field for the month field, whose characters are whole UTF-8
+// characters in UTF-8 mode ("Mä" are two); `field` has room for max *
+// MAX_CHAR_BYTES bytes and the terminator. Returns the bytes taken.
+int take_month_field(const char* text, char* field, int max) {
+  int n = 0;
+  for (int chars = 0; chars < max && !ends_field(text[n]); ++chars) {
+    const int len = static_cast<int>(
+        char_length(std::string_view(text + n, strnlen(text + n, 4)), 0));
+    for (int k = 0; k < len; ++k) field[n + k] = text[n + k];
+    n += len;
   }
   field[n] = '\0';
   return n;
@@ -269,8 +288,8 @@ const char* parse_date_part_by_fields(const char* text, date_part& record,
   r.part_len = ylen;
 
   // Month field: two characters, or three when they make a name prefix.
-  char field[MONTH_FIELD_MAX + 1];
-  int mlen = take_field(text + ylen, field, 2);
+  char field[MONTH_FIELD_MAX * MAX_CHAR_BYTES + 1];
+  int mlen = take_month_field(text + ylen, field, 2);
   if (mlen == 2 && is_letter(field[1]) && is_letter(text[ylen + 2])) {
     field[2] = text[ylen + 2];
     field[3] = '\0';

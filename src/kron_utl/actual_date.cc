@@ -19,20 +19,6 @@ bool is_digit(char c) {
 bool is_ascii_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-bool is_umlaut(char c) {
-  switch (static_cast<unsigned char>(c)) {
-    case 0x84:
-    case 0x94:
-    case 0x81:
-    case 0x8E:
-    case 0x99:
-    case 0x9A:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void read_clock() {
   const std::time_t now = std::time(nullptr);
   const std::tm* local = std::localtime(&now);
@@ -118,7 +104,14 @@ bool read_text(const char* text, candidate& c) {
   }
   if (const int mo = match_name(text, MATCH_MONTH); mo != 0) {
     c.m = mo;
-    while (is_ascii_letter(*text) || is_umlaut(*text)) ++text;
+    for (;;) {
+      if (is_ascii_letter(*text))
+        ++text;
+      else if (const int n = umlaut_length(text); n > 0)
+        text += n;
+      else
+        break;
+    }
     if (*text == '\0') {
       c.d = act_day;
       return true;

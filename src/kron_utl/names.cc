@@ -3,7 +3,10 @@
 #include "edition/names.h"
 
 #include <cstddef>
+#include <string_view>
 
+#include "console.h"
+#include "encoding.h"
 #include "kron_utl.h"
 #include "settings.h"
 
@@ -39,6 +42,42 @@ bool name_matches(const char* text, const char* name) {
   return i > 0 && text[i] >= '0' && text[i] <= '9';
 }
 
+// The character at `pos` of a UTF-8 text, and `pos` moved past it. A byte
+// that starts no UTF-8 character is read as code page 850, so that a name
+// written in a resource file of code page 850 days still matches.
+char32_t next_char(std::string_view text, std::size_t& pos) {
+  char32_t cp;
+  const std::size_t at = pos;
+  if (decode_utf8(text, pos, cp)) return cp;
+  return cp850_char(static_cast<unsigned char>(text[at]));
+}
+
+// A character folded for comparing, as fold() does with the bytes.
+char32_t fold_char(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c == U'\u00C4' || c == U'\u00D6' || c == U'\u00DC') return c + 32;
+  return c;
+}
+
+// name_matches for the UTF-8 names of UTF-8 mode, character by character.
+bool utf8_name_matches(std::string_view text, std::string_view name) {
+  std::size_t t = 0;
+  std::size_t n = 0;
+  bool equal_seen = false;
+  while (t < text.size() && n < name.size()) {
+    std::size_t t_next = t;
+    std::size_t n_next = n;
+    if (fold_char(next_char(text, t_next)) !=
+        fold_char(next_char(name, n_next)))
+      break;
+    t = t_next;
+    n = n_next;
+    equal_seen = true;
+  }
+  if (t == text.size() || n == name.size()) return true;
+  return equal_seen && text[t] >= '0' && text[t] <= '9';
+}
+
 }  // namespace
 
 const char* weekday_name(int weekday) {
@@ -68,8 +107,38 @@ int match_name(const char* text, int kind) {
   if (text == nullptr || *text == '\0') return 0;
   const bool weekdays = kind == MATCH_WEEKDAY;
   const int count = weekdays ? 7 : 12;
-  for (int i = 1; i <= count; ++i)
-    if (name_matches(text, weekdays ? weekday_names[i] : month_names[i]))
+  for (int i = 1; i <= count; ++i) {
+    const char* name = weekdays ? weekday_names[i] : month_names[i];
+    if (utf8_mode ? utf8_name_matches(text, name) : name_matches(text, name))
       return i;
+  }
   return 0;
+}
+
+int umlaut_length(const char* text) {
+  const auto byte = static_cast<unsigned char>(text[0]);
+  if (utf8_mode && byte == 0xC3) {
+    switch (static_cast<unsigned char>(text[1])) {
+      case 0xA4:  // ä
+      case 0xB6:  // ö
+      case 0xBC:  // ü
+      case 0x84:  // Ä
+      case 0x96:  // Ö
+      case 0x9C:  // Ü
+        return 2;
+      default:
+        return 0;
+    }
+  }
+  switch (byte) {
+    case 0x84:
+    case 0x94:
+    case 0x81:
+    case 0x8E:
+    case 0x99:
+    case 0x9A:
+      return 1;
+    default:
+      return 0;
+  }
 }

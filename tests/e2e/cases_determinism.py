@@ -1,6 +1,7 @@
 """Determinism: with the date pinned by %DATE, the output is the same bytes
 under every time zone from UTC-12 to UTC+14 and an invalid one, with
-LC_ALL C, C.UTF-8 or unset, and from one run to the next.
+LC_ALL C or unset, and from one run to the next; under a UTF-8 locale it is
+the same text in UTF-8.
 """
 
 import os
@@ -17,12 +18,20 @@ LOCALES = [{"LC_ALL": "C"}, {"LC_ALL": "C.UTF-8"}, {"LC_ALL": None},
            {"LC_ALL": None, "LANG": "de_DE.UTF-8"}]
 
 
+def speaks_utf8(env):
+    name = env.get("LC_ALL") or env.get("LANG") or "C"
+    return "utf" in name.lower() and rel.locale_available(name)
+
+
 def same_everywhere(args):
     def check(out, err, status, scratch):
         variants = [{"TZ": z} for z in ZONES] + LOCALES + [{}]
         for env in variants:
             p = rel.run(rel.kron(), args, scratch, env)
-            if (p.returncode, p.stdout, p.stderr) != (status, out, err):
+            want = (status, out, err)
+            if speaks_utf8(env):
+                want = (status, rel.cp850_as_utf8(out), rel.cp850_as_utf8(err))
+            if (p.returncode, p.stdout, p.stderr) != want:
                 return "differs with %r (status %d)" % (env, p.returncode)
         return None
     return check

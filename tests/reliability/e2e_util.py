@@ -60,6 +60,29 @@ def scratch_dirs(scratch):
     return os.path.join(scratch, "home"), os.path.join(scratch, "work")
 
 
+# --- the console's encoding ----------------------------------------------------
+
+def cp850_as_utf8(data):
+    """What kron writes in UTF-8 mode for bytes it writes as `data` under the
+    C locale, when all of them are its own texts: code page 850 read as the
+    characters it shows, bytes 0x10/0x11 as the triangles they show there."""
+    text = data.decode("cp850").replace("\x10", "\u25ba").replace("\x11", "\u25c4")
+    return text.encode("utf-8")
+
+
+def locale_available(name):
+    """True when the C library has locale `name` (C.UTF-8 counts always)."""
+    wanted = name.lower().replace("-", "")
+    if wanted == "c.utf8":
+        return True
+    try:
+        names = subprocess.run(["locale", "-a"], capture_output=True,
+                               text=True, timeout=10).stdout.split()
+    except OSError:
+        return False
+    return wanted in (n.lower().replace("-", "") for n in names)
+
+
 # Statuses a run may end with: success, nothing found, the fatal errors,
 # a usage error, and a write error on standard output.
 WRITE_STATUS = 2

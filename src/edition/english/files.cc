@@ -1,7 +1,7 @@
 // English texts of the file search, the response file writer and the mail.
 #include "edition/files.h"
 
-const file_texts FILE_TEXTS = {
+file_texts FILE_TEXTS = {
     "Try to open %s file `%s'... %s%s%s",
     "resource",
     "include",

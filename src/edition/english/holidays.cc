@@ -11,7 +11,7 @@ constexpr int MON = 1, TUE = 2, THU = 4, FRI = 5, SAT = 6, SUN = 7;
 }  // namespace
 
 // clang-format off
-const holiday_rule holiday_rules[] = {
+holiday_rule holiday_rules[] = {
     // name                    mark kind          day month wday delta
     {"New Year's Day",          ' ', HD_FIXED,       1,  1,   0,    0},
     {"Ash Wednesday",           '*', HD_EASTER,      0,  0,   0,  -46},
@@ -59,7 +59,7 @@ const holiday_rule holiday_rules[] = {
 
 const int holiday_rule_count = static_cast<int>(std::size(holiday_rules));
 
-const holiday_texts hd_texts = {
+holiday_texts hd_texts = {
     "Eternal holiday list:            The year %0*d is %s leap year",
     "A",
     "NO",

@@ -1,12 +1,12 @@
 // The English edition's fatal error messages, usage line and hint.
 #include "edition/messages.h"
 
-const char* const msg_abort = "\n%s: Abort, ";
-const char* const msg_unmanaged = "unmanaged internal error (%d)";
-const char* const msg_read_error = "read error in file `%s' ";
-const char* const msg_var_op_bare = "illegal date variable operation (%s)\n";
+const char* msg_abort = "\n%s: Abort, ";
+const char* msg_unmanaged = "unmanaged internal error (%d)";
+const char* msg_read_error = "read error in file `%s' ";
+const char* msg_var_op_bare = "illegal date variable operation (%s)\n";
 
-const char* const error_texts[ERR_LAST - ERR_FIRST + 1] = {
+const char* error_texts[ERR_LAST - ERR_FIRST + 1] = {
     nullptr,  // 109: msg_read_error
     nullptr,  // 110
     "sending Email to `%s' fails",
@@ -27,8 +27,8 @@ const char* const error_texts[ERR_LAST - ERR_FIRST + 1] = {
     "(%d...%d)",
 };
 
-const char* const usage_format =
+const char* usage_format =
     "Usage:  %s [-|/{[h|hh|L|V]|{H R X b c f i j m n p s u v}}]  [[mm] "
     "[yyyy]]";
-const char* const hint_help = "Try `%s %s' or ";
-const char* const hint_usage = "`%s %s' for more information.";
+const char* hint_help = "Try `%s %s' or ";
+const char* hint_usage = "`%s %s' for more information.";

@@ -1,7 +1,7 @@
 // The English edition's option error messages and driver texts.
 #include "edition/options.h"
 
-const option_error_text option_error_texts[7] = {
+option_error_text option_error_texts[7] = {
     {"", ""},
     {"%s: option `%s' is ambiguous", "%s: option `%s' is ambiguous"},
     {"%s: unrecognized option `%s'", "%s: invalid option -- %s"},
@@ -15,14 +15,12 @@ const option_error_text option_error_texts[7] = {
      "%s: option with ambiguous argument -- %s"},
 };
 
-const char* const msg_kron_command =
+const char* msg_kron_command =
     "%s: command in environment variable `KRON' found -- %s\n";
-const char* const msg_too_many_arguments =
-    "%s: too many arguments -- more than %d\n";
-const char* const msg_invalid_date = "%s: invalid date given -- %c%s\n";
-const char* const msg_write_error = "%s: write error on standard output: %s\n";
-const char* const msg_write_error_plain =
-    "%s: write error on standard output\n";
+const char* msg_too_many_arguments = "%s: too many arguments -- more than %d\n";
+const char* msg_invalid_date = "%s: invalid date given -- %c%s\n";
+const char* msg_write_error = "%s: write error on standard output: %s\n";
+const char* msg_write_error_plain = "%s: write error on standard output\n";
 
-const char* const txt_internal_origin = "Internal";
-const char* const txt_response_file = "response file";
+const char* txt_internal_origin = "Internal";
+const char* txt_response_file = "response file";

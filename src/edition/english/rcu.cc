@@ -3,10 +3,10 @@
 
 #include "kron_utl.h"
 
-const char* const RCU_TITLE = "Fixed date list";
-const char* const RCU_ORIGIN_HOLIDAYS = "`Eternal holiday list'";
-const char* const RCU_ORIGIN_INTERNAL = "`Internal'";
-const char* const RCU_JULIAN_WORD = "day ";
+const char* RCU_TITLE = "Fixed date list";
+const char* RCU_ORIGIN_HOLIDAYS = "`Eternal holiday list'";
+const char* RCU_ORIGIN_INTERNAL = "`Internal'";
+const char* RCU_JULIAN_WORD = "day ";
 const bool RCU_DAY_FIRST = false;
 
 const char* rcu_weekday_short(int weekday) {

@@ -2,7 +2,7 @@
 #include "edition/screens.h"
 
 namespace {
-#define LINES(name, ...) const char* const name[] = {__VA_ARGS__, nullptr}
+#define LINES(name, ...) const char* name[] = {__VA_ARGS__, nullptr}
 
 LINES(help, "          Display help text and quit program");
 LINES(ext_help, "          Display extended help text and quit program",
@@ -150,10 +150,10 @@ LINES(license_text,
 #undef LINES
 }  // namespace
 
-const char* const banner_title = ":%*s The ZYX calendar program  (";
-const char* const banner_notice = "  Copyright (C) the kron project";
+const char* banner_title = ":%*s The ZYX calendar program  (";
+const char* banner_notice = "  Copyright (C) the kron project";
 
-const char* const short_help_lines[SH_COUNT] = {
+const char* short_help_lines[SH_COUNT] = {
     "-h|hh   = Help screen; -L = License; -V = Version; -u = Suppress calendar "
     "sheet",
     "-i[-]   = Special calendar format; -p = Simple pager; -H yes = Use "
@@ -175,15 +175,15 @@ const char* const short_help_lines[SH_COUNT] = {
     "    +++ If you specify two digits for the year I DON'T assume %2dyy +++",
 };
 
-const char* const long_usage_format =
+const char* long_usage_format =
     "Usage:  %s [[OPTION...] [%cDATE] [%cFILE...]] [COMMAND]";
-const char* const heading_option = "OPTION";
-const char* const heading_fixed_dates = "+++ FIXED DATE WARNINGS +++";
-const char* const heading_date = "%cDATE";
-const char* const heading_file = "%cFILE";
-const char* const heading_command = "COMMAND";
+const char* heading_option = "OPTION";
+const char* heading_fixed_dates = "+++ FIXED DATE WARNINGS +++";
+const char* heading_date = "%cDATE";
+const char* heading_file = "%cFILE";
+const char* heading_command = "COMMAND";
 
-const char* const* const long_help_lines[LH_COUNT] = {
+const char** const long_help_lines[LH_COUNT] = {
     help,         ext_help,      license,      version,
     response,     date_vars,     debug,        format,
     suppress,     pager,         no_hls,       force_hls,
@@ -191,41 +191,41 @@ const char* const* const long_help_lines[LH_COUNT] = {
     julian_fixed, starting,      week_numbers, mail,
     holidays,     holiday_title, fixed,        resource,
 };
-const char* const fixed_mods_intro =
+const char* fixed_mods_intro =
     "    [MOD] = One or more of the following modifiers which are marked by #";
 
-const char* const* const modifier_lines[MOD_COUNT] = {
+const char** const modifier_lines[MOD_COUNT] = {
     mod_grouping,    mod_descending, mod_origin,   mod_holidays,
     mod_week_number, mod_omit_date,  mod_no_title, mod_count_lines,
     mod_today,       mod_list_mode,  mod_period,
 };
-const char* const modifier_groups[3] = {
+const char* modifier_groups[3] = {
     "          1. Sorting oder of text",
     "          2. Representation of text",
     "          3. Respected warning period",
 };
 
-const char* const* const date_lines = date;
-const char* const* const file_lines = file;
-const char* const command_months = "mm        = Month in range:  %d...%d";
-const char* const* const command_more_lines = command_more;
-const char* const command_years = "yyyy      = Year  in range:  %d...%d";
-const char* const command_century =
+const char** const date_lines = date;
+const char** const file_lines = file;
+const char* command_months = "mm        = Month in range:  %d...%d";
+const char** const command_more_lines = command_more;
+const char* command_years = "yyyy      = Year  in range:  %d...%d";
+const char* command_century =
     "    +++ If you specify two digits for the year I DON'T ASSUME %2dyy +++";
 
-const char* const info_first = "`%s' is `free software'       %*s";
-const char* const info_drawing = "(o o)";
-const char* const info_greeting = "  Have a good time with it!";
-const char* const info_frame[4] = {
+const char* info_first = "`%s' is `free software'       %*s";
+const char* info_drawing = "(o o)";
+const char* info_greeting = "  Have a good time with it!";
+const char* info_frame[4] = {
     "+--------------------------------------------------------------------+",
     "| kron is made by the kron project and licensed under GPL-3.0+.      |",
     "| Please report problems on the kron project's issue tracker.        |",
     "+--------------------------------------------------------------------+",
 };
 
-const char* const version_notice =
+const char* version_notice =
     "Copyright (C) the kron project; licensed under GPL-3.0-or-later";
-const char* const compile_options_title = "   Compilation options:";
-const char* const compile_options =
+const char* compile_options_title = "   Compilation options:";
+const char* compile_options =
     " USE_CATH USE_EASC USE_HLS USE_PAGER USE_RC USE_USHDY";
-const char* const* const license_lines = license_text;
+const char** const license_lines = license_text;

@@ -2,7 +2,7 @@
 // mail.
 #include "edition/files.h"
 
-const file_texts FILE_TEXTS = {
+file_texts FILE_TEXTS = {
     "Versuche %s-Datei `%s' zu \x94"
     "ffnen... %s%s%s",
     "Resourcen",

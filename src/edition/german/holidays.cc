@@ -11,7 +11,7 @@ constexpr int WED = 3, SUN = 7;
 }  // namespace
 
 // clang-format off
-const holiday_rule holiday_rules[] = {
+holiday_rule holiday_rules[] = {
     // name                          mark kind         day month wday delta
     {"Neujahr",                       ' ', HD_FIXED,      1,  1,   0,   0},
     {"St. Valentinstag",              '*', HD_FIXED,     14,  2,   0,   0},
@@ -54,7 +54,7 @@ const holiday_rule holiday_rules[] = {
 // clang-format on
 const int holiday_rule_count = static_cast<int>(std::size(holiday_rules));
 
-const holiday_texts hd_texts = {
+holiday_texts hd_texts = {
     "Ewige Feiertagsliste:            Das Jahr %0*d ist %sEIN Schaltjahr",
     "",
     "K",

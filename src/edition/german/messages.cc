@@ -1,12 +1,12 @@
 // The German edition's fatal error messages, usage line and hint (CP850).
 #include "edition/messages.h"
 
-const char* const msg_abort = "\n%s: Abbruch, ";
-const char* const msg_unmanaged = "unbehandelter interner Fehler (%d)";
-const char* const msg_read_error = "Lesefehler in Datei `%s' ";
-const char* const msg_var_op_bare = "illegale Datumvariablen-Operation (%s)\n";
+const char* msg_abort = "\n%s: Abbruch, ";
+const char* msg_unmanaged = "unbehandelter interner Fehler (%d)";
+const char* msg_read_error = "Lesefehler in Datei `%s' ";
+const char* msg_var_op_bare = "illegale Datumvariablen-Operation (%s)\n";
 
-const char* const error_texts[ERR_LAST - ERR_FIRST + 1] = {
+const char* error_texts[ERR_LAST - ERR_FIRST + 1] = {
     nullptr,  // 109: msg_read_error
     nullptr,  // 110
     "versenden der Email an `%s' hat versagt",
@@ -48,11 +48,11 @@ const char* const error_texts[ERR_LAST - ERR_FIRST + 1] = {
     " im Bereich (%d...%d) sein",
 };
 
-const char* const usage_format =
+const char* usage_format =
     "Aufruf: %s [-|/{[h|hh|L|V]|{H R X b c f i j m n p s u v}}]  [[mm] "
     "[jjjj]]";
-const char* const hint_help = "Versuche `%s %s' oder ";
-const char* const hint_usage =
+const char* hint_help = "Versuche `%s %s' oder ";
+const char* hint_usage =
     "`%s %s' f"
     "\x81"
     "r mehr Information.";

@@ -1,7 +1,7 @@
 // The German edition's option error messages and driver texts (CP850).
 #include "edition/options.h"
 
-const option_error_text option_error_texts[7] = {
+option_error_text option_error_texts[7] = {
     {"", ""},
     {"%s: Option `%s' ist nicht eindeutig",
      "%s: Option `%s' ist nicht eindeutig"},
@@ -27,18 +27,16 @@ const option_error_text option_error_texts[7] = {
      "%s: Option mit nicht eindeutigem Argument -- %s"},
 };
 
-const char* const msg_kron_command =
+const char* msg_kron_command =
     "%s: Kommando in Umgebungsvariable `KRON' angegeben -- %s\n";
-const char* const msg_too_many_arguments =
-    "%s: zu viele Argumente -- mehr als %d\n";
-const char* const msg_invalid_date =
+const char* msg_too_many_arguments = "%s: zu viele Argumente -- mehr als %d\n";
+const char* msg_invalid_date =
     "%s: Ung"
     "\x81"
     "ltiges Datum angegeben -- %c%s\n";
-const char* const msg_write_error =
-    "%s: Schreibfehler auf der Standardausgabe: %s\n";
-const char* const msg_write_error_plain =
+const char* msg_write_error = "%s: Schreibfehler auf der Standardausgabe: %s\n";
+const char* msg_write_error_plain =
     "%s: Schreibfehler auf der Standardausgabe\n";
 
-const char* const txt_internal_origin = "Intern";
-const char* const txt_response_file = "Antwortdatei";
+const char* txt_internal_origin = "Intern";
+const char* txt_response_file = "Antwortdatei";

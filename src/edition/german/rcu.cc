@@ -3,10 +3,10 @@
 
 #include "kron_utl.h"
 
-const char* const RCU_TITLE = "Terminliste";
-const char* const RCU_ORIGIN_HOLIDAYS = "`Ewige Feiertagsliste'";
-const char* const RCU_ORIGIN_INTERNAL = "`Intern'";
-const char* const RCU_JULIAN_WORD = "Tag";
+const char* RCU_TITLE = "Terminliste";
+const char* RCU_ORIGIN_HOLIDAYS = "`Ewige Feiertagsliste'";
+const char* RCU_ORIGIN_INTERNAL = "`Intern'";
+const char* RCU_JULIAN_WORD = "Tag";
 const bool RCU_DAY_FIRST = true;
 
 const char* rcu_weekday_short(int weekday) {

@@ -3,7 +3,7 @@
 #include "edition/screens.h"
 
 namespace {
-#define LINES(name, ...) const char* const name[] = {__VA_ARGS__, nullptr}
+#define LINES(name, ...) const char* name[] = {__VA_ARGS__, nullptr}
 
 LINES(help, "          Hilfetext ausgeben und Programm beenden");
 LINES(ext_help, "          Erweiterten Hilfetext ausgeben und Programm beenden",
@@ -221,10 +221,10 @@ LINES(license_text,
 #undef LINES
 }  // namespace
 
-const char* const banner_title = ":%*s Das ZYX Kalenderprogramm  (";
-const char* const banner_notice = "  Copyright (C) das kron-Projekt";
+const char* banner_title = ":%*s Das ZYX Kalenderprogramm  (";
+const char* banner_notice = "  Copyright (C) das kron-Projekt";
 
-const char* const short_help_lines[SH_COUNT] = {
+const char* short_help_lines[SH_COUNT] = {
     "-h|hh   = Hilfetext; -L = Lizenz; -V = Version; -u = Kalender unterdr"
     "\x81"
     "cken",
@@ -253,15 +253,15 @@ const char* const short_help_lines[SH_COUNT] = {
     "+++",
 };
 
-const char* const long_usage_format =
+const char* long_usage_format =
     "Aufruf: %s [[OPTION...] [%cDATUM] [%cDATEI...]] [KOMMANDO]";
-const char* const heading_option = "OPTION";
-const char* const heading_fixed_dates = "+++ TERMINWARNUNGEN +++";
-const char* const heading_date = "%cDATUM";
-const char* const heading_file = "%cDATEI";
-const char* const heading_command = "KOMMANDO";
+const char* heading_option = "OPTION";
+const char* heading_fixed_dates = "+++ TERMINWARNUNGEN +++";
+const char* heading_date = "%cDATUM";
+const char* heading_file = "%cDATEI";
+const char* heading_command = "KOMMANDO";
 
-const char* const* const long_help_lines[LH_COUNT] = {
+const char** const long_help_lines[LH_COUNT] = {
     help,         ext_help,      license,      version,
     response,     date_vars,     debug,        format,
     suppress,     pager,         no_hls,       force_hls,
@@ -269,16 +269,16 @@ const char* const* const long_help_lines[LH_COUNT] = {
     julian_fixed, starting,      week_numbers, mail,
     holidays,     holiday_title, fixed,        resource,
 };
-const char* const fixed_mods_intro =
+const char* fixed_mods_intro =
     "    [MOD] = Einer oder mehrere der folgenden, mit # markierten "
     "Modifizierer";
 
-const char* const* const modifier_lines[MOD_COUNT] = {
+const char** const modifier_lines[MOD_COUNT] = {
     mod_grouping,    mod_descending, mod_origin,   mod_holidays,
     mod_week_number, mod_omit_date,  mod_no_title, mod_count_lines,
     mod_today,       mod_list_mode,  mod_period,
 };
-const char* const modifier_groups[3] = {
+const char* modifier_groups[3] = {
     "          1. Sortierfolge des Textes",
     "          2. Darstellung des Textes",
     "          3. Ber"
@@ -286,19 +286,19 @@ const char* const modifier_groups[3] = {
     "cksichtigte Warnperiode",
 };
 
-const char* const* const date_lines = date;
-const char* const* const file_lines = file;
-const char* const command_months = "mm        = Monat im Bereich:  %d...%d";
-const char* const* const command_more_lines = command_more;
-const char* const command_years = "jjjj      = Jahr  im Bereich:  %d...%d";
-const char* const command_century =
+const char** const date_lines = date;
+const char** const file_lines = file;
+const char* command_months = "mm        = Monat im Bereich:  %d...%d";
+const char** const command_more_lines = command_more;
+const char* command_years = "jjjj      = Jahr  im Bereich:  %d...%d";
+const char* command_century =
     "    +++ Bei zweistelliger Jahresangabe wird NICHT von %2djj AUSGEGANGEN "
     "+++";
 
-const char* const info_first = "`%s' ist `freie Software'     %*s";
-const char* const info_drawing = "(o o)";
-const char* const info_greeting = "  Viel Freude damit!";
-const char* const info_frame[4] = {
+const char* info_first = "`%s' ist `freie Software'     %*s";
+const char* info_drawing = "(o o)";
+const char* info_greeting = "  Viel Freude damit!";
+const char* info_frame[4] = {
     "+--------------------------------------------------------------------+",
     "| kron wird vom kron-Projekt gemacht, Lizenz GPL-3.0 oder sp"
     "\x84"
@@ -307,11 +307,11 @@ const char* const info_frame[4] = {
     "+--------------------------------------------------------------------+",
 };
 
-const char* const version_notice =
+const char* version_notice =
     "Copyright (C) das kron-Projekt; Lizenz GPL-3.0 oder sp"
     "\x84"
     "ter";
-const char* const compile_options_title = "   Kompilations-Optionen:";
-const char* const compile_options =
+const char* compile_options_title = "   Kompilations-Optionen:";
+const char* compile_options =
     " USE_CATH USE_EASC USE_GER USE_HLS USE_PAGER USE_RC";
-const char* const* const license_lines = license_text;
+const char** const license_lines = license_text;
