@@ -91,7 +91,10 @@ class Pane:
     """kron running in a tmux pane of cols x rows."""
 
     def __init__(self, scratch, args, cols=80, rows=24, env=None,
-                 redirect_stderr=False, stdin_file=None):
+                 redirect_stderr=False, stdin_file=None, utf8=False):
+        # tmux -u: the pane's terminal takes UTF-8, whatever the locale of
+        # the test run.
+        self.flags = ["-u"] if utf8 else []
         _counter[0] += 1
         self.sock = "kron-tty-%d-%d" % (os.getpid(), _counter[0])
         self.dir = os.path.join(scratch, "tmux%d" % _counter[0])
@@ -129,7 +132,8 @@ class Pane:
             raise
 
     def tmux(self, *args):
-        return subprocess.run(["tmux", "-L", self.sock, "-f", "/dev/null"]
+        return subprocess.run(["tmux"] + self.flags +
+                              ["-L", self.sock, "-f", "/dev/null"]
                               + list(args), capture_output=True, check=True,
                               timeout=10).stdout
 
