@@ -114,17 +114,16 @@ bool needs_conversion(const char* text) {
   return false;
 }
 
-// Taken from the tables on the first switch, while they hold the originals.
-// Kept for the whole run: messages are still written from exit handlers.
-std::vector<converted_text>& converted_texts() {
-  static auto* texts = [] {
-    auto* list = new std::vector<converted_text>;
-    for (const char** slot : edition_text_slots())
-      if (*slot != nullptr && needs_conversion(*slot))
-        list->push_back({slot, *slot, cp850_to_utf8(*slot)});
-    return list;
-  }();
-  return *texts;
+// Taken from the tables on the first switch to UTF-8, while they hold the
+// originals; none before it, so code page 850 mode costs nothing. Kept for
+// the whole run: messages are still written from exit handlers.
+std::vector<converted_text>* converted_texts;
+
+void convert_edition_texts() {
+  converted_texts = new std::vector<converted_text>;
+  for (const char** slot : edition_text_slots())
+    if (*slot != nullptr && needs_conversion(*slot))
+      converted_texts->push_back({slot, *slot, cp850_to_utf8(*slot)});
 }
 
 bool is_utf8_codeset(const char* codeset) {
@@ -148,8 +147,10 @@ void init_console_encoding() {
 }
 
 void set_utf8_mode(bool on) {
-  for (converted_text& text : converted_texts())
-    *text.slot = on ? text.utf8.c_str() : text.original;
+  if (on && converted_texts == nullptr) convert_edition_texts();
+  if (converted_texts != nullptr)
+    for (converted_text& text : *converted_texts)
+      *text.slot = on ? text.utf8.c_str() : text.original;
   utf8_mode = on;
 }
 

@@ -100,8 +100,8 @@ int take_field(const char* text, char* field, int max) {
 int take_month_field(const char* text, char* field, int max) {
   int n = 0;
   for (int chars = 0; chars < max && !ends_field(text[n]); ++chars) {
-    const int len = static_cast<int>(
-        char_length(std::string_view(text + n, strnlen(text + n, 4)), 0));
+    const int len = static_cast<int>(char_length(
+        std::string_view(text + n, strnlen(text + n, MAX_CHAR_BYTES)), 0));
     for (int k = 0; k < len; ++k) field[n + k] = text[n + k];
     n += len;
   }

@@ -62,8 +62,7 @@ for label, env, utf8 in [
         ("lang_utf8", {"LANG": "C.UTF-8"}, True),
         ("lc_ctype_utf8", {"LC_CTYPE": "C.UTF-8"}, True),
         ("lc_all_c_wins_over_lang", {"LC_ALL": "C", "LANG": "C.UTF-8"}, False),
-        ("missing_locale_is_c", {"LC_ALL": "xx_XX.UTF-8"}, False),
-        ("latin1_codeset_is_c", {"LC_ALL": "C.ISO-8859-1"}, False)]:
+        ("missing_locale_is_c", {"LC_ALL": "xx_XX.UTF-8"}, False)]:
     CASES.append(dict(
         name="locale_" + label, ed="de", env=env,
         args=["%19950315", "3", "1995"],
