@@ -149,7 +149,9 @@ def load_cases(path):
     return runpy.run_path(path, run_name=name)["CASES"]
 
 
-def main():
+def main(prepare=None):
+    """Runs the case files of the command line. `prepare`, when given, maps
+    each case to the case to run, or to None to leave it out."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--kron", required=True)
     parser.add_argument("--faulty")
@@ -172,6 +174,10 @@ def main():
                 continue
             if opts.only and opts.only not in name:
                 continue
+            if prepare is not None:
+                case = prepare(case)
+                if case is None:
+                    continue
             problems = run_case(case, programs, opts.edition)
             if problems:
                 failed += 1

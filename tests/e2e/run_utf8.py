@@ -14,17 +14,16 @@ that set the locale themselves and those of the allocation fault switch
 (the conversion at start-up takes allocations of its own, so the n-th one
 is another).
 
-Usage: run_utf8.py --kron PATH [--faulty PATH] --edition en|de CASEFILE...
+Usage as tests/e2e/run.py.
 """
 
-import argparse
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "reliability"))
-from run import as_bytes, load_cases, run_case  # noqa: E402
+from run import as_bytes, main  # noqa: E402
 from e2e_util import cp850_as_utf8, sane_end  # noqa: E402
 
 
@@ -84,33 +83,9 @@ def in_utf8(case):
     return utf8
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--kron", required=True)
-    parser.add_argument("--faulty")
-    parser.add_argument("--edition", choices=("en", "de"), required=True)
-    parser.add_argument("files", nargs="+")
-    opts = parser.parse_args()
-    programs = {"plain": opts.kron, "faulty": opts.faulty or opts.kron}
-    passed = failed = skipped = 0
-    for path in opts.files:
-        for case in load_cases(path):
-            if case.get("ed") not in (None, opts.edition):
-                continue
-            if not runs_in_utf8(case):
-                skipped += 1
-                continue
-            problems = run_case(in_utf8(case), programs, opts.edition)
-            if problems:
-                failed += 1
-                print("FAIL %s [%s, UTF-8]" % (case["name"], opts.edition))
-                for p in problems:
-                    print("  " + p.replace("\n", "\n  "))
-            else:
-                passed += 1
-    print("%d passed, %d failed, %d left out" % (passed, failed, skipped))
-    return 1 if failed else 0
+def prepare(case):
+    return in_utf8(case) if runs_in_utf8(case) else None
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(prepare))
