@@ -188,6 +188,17 @@ std::size_t columns_prefix(std::string_view text, std::size_t columns) {
   return pos;
 }
 
+std::size_t cut_length(std::string_view text, std::size_t limit) {
+  if (limit >= text.size()) return text.size();
+  if (!utf8_mode) return limit;
+  for (std::size_t back = 1; back <= 3 && back <= limit; ++back) {
+    const std::size_t start = limit - back;
+    if (char_length(text, start) > back) return start;
+    if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) break;
+  }
+  return limit;
+}
+
 void append_left(std::string& out, std::string_view text, std::size_t columns) {
   const std::string_view shown = text.substr(0, columns_prefix(text, columns));
   out += shown;

@@ -39,6 +39,10 @@ std::size_t char_length(std::string_view text, std::size_t pos);
 // takes at most `columns` columns.
 std::size_t columns_prefix(std::string_view text, std::size_t columns);
 
+// Where `text` is cut to at most `limit` bytes: `limit` (or its size), in
+// UTF-8 mode moved back to the start of a character the cut would split.
+std::size_t cut_length(std::string_view text, std::size_t limit);
+
 // Appends `text` cut to `columns` columns and padded with blanks to them
 // ("%-*.*s" counted in columns).
 void append_left(std::string& out, std::string_view text, std::size_t columns);

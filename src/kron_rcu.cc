@@ -540,7 +540,8 @@ struct line_builder {
 };
 
 void print_line(const char* text, int len) {
-  if (len > MAX_TEXT) len = MAX_TEXT;
+  len = static_cast<int>(cut_length(
+      std::string_view(text, static_cast<std::size_t>(len)), MAX_TEXT));
   std::memcpy(line_buf, text, static_cast<std::size_t>(len));
   line_buf[len] = '\0';
   print_text(stdout, line_buf, OUT_TEXT);
@@ -670,7 +671,9 @@ void add_entry_text(const char* text, line_builder& line, int indent) {
   if (t_len <= 1) return;
   const char* tilde = static_cast<const char*>(std::memchr(text, '~', t_len));
   if (tilde == nullptr) {
-    line.add(text, t_len);
+    // A text cut at the room loses the character the cut would split.
+    line.add(text, cut_length(std::string_view(text, strnlen(text, room + 3u)),
+                              static_cast<std::size_t>(room)));
     return;
   }
   if (rc_show_origin_flag) {

@@ -230,3 +230,28 @@ CASES += [
          stderr="\nkron: Abbruch, ung\x81ltiger Monat(00) in Resourcen-Datei "
                 "`rc'\nZeile 1: " + "0000M\xc3\xa420 typed in UTF-8\n"),
 ]
+
+# --- a long line is cut before a character, not inside it ---------------------
+
+# The printed line holds at most 1024 bytes; "ab" puts an ü across the cut.
+LONG_RC = b"00000315 ab" + u("\u00fc") * 700 + b"\n"
+
+
+def cut_line(utf8):
+    def check(out, err, status, scratch):
+        line = out.split(b"\n")[3]
+        if not utf8:
+            return None if len(line) == 1024 else "%d bytes" % len(line)
+        try:
+            line.decode("utf-8")
+        except UnicodeDecodeError as e:
+            return "cut inside a character: %s" % e
+        return None if len(line) == 1023 else "%d bytes" % len(line)
+    return check
+
+
+CASES += [
+    dict(name="long_line_cut_" + mode, ed="de", env=env,
+         args=["%19950315", "-c", "-frc"], files={"rc": LONG_RC},
+         stdout=None, check=cut_line(env is UTF8))
+    for mode, env in (("c", C), ("utf8", UTF8))]

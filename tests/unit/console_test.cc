@@ -77,7 +77,17 @@ TEST_F(Console, PrefixesEndAtCharacters) {
   append_left(out, "\xC3\xA4\xC3\xB6\xC3\xBC", 2);
   EXPECT_EQ(out, "\xC3\xA4\xC3\xB6");
 
+  EXPECT_EQ(cut_length("a\xC3\xA4", 2), 1u);      // inside the ä
+  EXPECT_EQ(cut_length("a\xE2\x97\x84", 3), 1u);  // inside the triangle
+  EXPECT_EQ(cut_length("a\xC3\xA4"
+                       "b",
+                       3),
+            3u);                           // behind it
+  EXPECT_EQ(cut_length("a\xC3(", 2), 2u);  // no character to split
+  EXPECT_EQ(cut_length("ab", 5), 2u);
+
   set_utf8_mode(false);
+  EXPECT_EQ(cut_length("a\xC3\xA4", 2), 2u);
   EXPECT_EQ(columns_prefix("M\xC3\xA4rz", 2), 2u);
   out.clear();
   append_left(out, "K\x94nige", 8);
