@@ -1,5 +1,6 @@
 // Fuzz target: the date part parser, with error reports on (the first byte
-// odd) and off, and the parsed record's own invariants.
+// odd) and off, in UTF-8 mode with its bit 1 set, and the parsed record's
+// own invariants.
 #include <cstdio>
 #include <cstring>
 
@@ -10,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   if (size == 0) return 0;
-  fuzz_reset();
+  fuzz_reset((data[0] & 2) != 0);
   const bool report = (data[0] & 1) != 0;
   const std::string text = fuzz_text(data + 1, size - 1, MAX_TEXT);
   fuzz_guarded([&] {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "console.h"
 #include "kron_rcc.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
@@ -54,7 +55,8 @@ void* my_realloc(void* block, std::size_t size, int code, const char* module,
   return moved;
 }
 
-void fuzz_reset() {
+void fuzz_reset(bool utf8) {
+  set_utf8_mode(utf8);
   static char name[] = "kron";
   prgr_name = name;
   len_prgr_name = 4;

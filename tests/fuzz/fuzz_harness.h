@@ -17,8 +17,9 @@ struct fuzz_fatal {
 extern std::jmp_buf* fuzz_exit_target;
 
 // Settings, date variables, the entry table and the terminal state as at
-// the start of a run, with the actual date pinned to 24 Dec 1995.
-void fuzz_reset();
+// the start of a run, with the actual date pinned to 24 Dec 1995, in code
+// page 850 mode; `utf8` switches to UTF-8 mode instead.
+void fuzz_reset(bool utf8 = false);
 
 // The input as text: NUL bytes end it, cut to at most `limit` characters.
 std::string fuzz_text(const std::uint8_t* data, std::size_t size,

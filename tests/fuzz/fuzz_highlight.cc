@@ -1,5 +1,6 @@
-// Fuzz target: the -H argument, with and without a terminal; every slot it
-// leaves must hold a terminated sequence of its stated length.
+// Fuzz target: the -H argument, with and without a terminal, in UTF-8 mode
+// with bit 2 of the first byte; every slot it leaves must hold a terminated
+// sequence of at most its stated length in bytes.
 #include <cstring>
 
 #include "fuzz_harness.h"
@@ -9,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   if (size == 0) return 0;
-  fuzz_reset();
+  fuzz_reset((data[0] & 4) != 0);
   highlight_flag = (data[0] & 2) == 0;
   is_tty = (data[0] & 1) != 0 ? 1 : 0;
   is_tty1 = is_tty2 = is_tty != 0;

@@ -1,6 +1,7 @@
 // Fuzz target: the line check with text expansion over a fixed warning
 // period around 24 Dec 1995 (the first byte picks the period). Lines of the
-// form `a=...` define date variables first. Every entry must begin with a
+// form `a=...` define date variables first; bit 5 of the first byte runs
+// the lines in UTF-8 mode. Every entry must begin with a
 // valid `yyyymmdd ` that parses back to the same date, and no entry text may
 // exceed the line limit.
 #include <cctype>
@@ -40,7 +41,7 @@ void check_entry(const char* entry) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   if (size == 0) return 0;
-  fuzz_reset();
+  fuzz_reset((data[0] & 0x20) != 0);
   switch (data[0] % 6) {
     case 1:
       rc_tomorrow_flag = true;
