@@ -6,6 +6,7 @@ The programs are those given to tests/e2e/run.py (--kron, --faulty,
 --edition), read from its command line.
 """
 
+import locale
 import os
 import re
 import subprocess
@@ -71,16 +72,15 @@ def cp850_as_utf8(data):
 
 
 def locale_available(name):
-    """True when the C library has locale `name` (C.UTF-8 counts always)."""
-    wanted = name.lower().replace("-", "")
-    if wanted == "c.utf8":
-        return True
+    """True when the C library has locale `name`."""
+    saved = locale.setlocale(locale.LC_CTYPE)
     try:
-        names = subprocess.run(["locale", "-a"], capture_output=True,
-                               text=True, timeout=10).stdout.split()
-    except OSError:
+        locale.setlocale(locale.LC_CTYPE, name)
+        return True
+    except locale.Error:
         return False
-    return wanted in (n.lower().replace("-", "") for n in names)
+    finally:
+        locale.setlocale(locale.LC_CTYPE, saved)
 
 
 # Statuses a run may end with: success, nothing found, the fatal errors,

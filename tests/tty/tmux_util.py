@@ -132,7 +132,8 @@ class Pane:
             raise
 
     def tmux(self, *args):
-        return subprocess.run(["tmux"] + self.flags +
+        # Shell borrows this method; it has no flags of its own.
+        return subprocess.run(["tmux"] + getattr(self, "flags", []) +
                               ["-L", self.sock, "-f", "/dev/null"]
                               + list(args), capture_output=True, check=True,
                               timeout=10).stdout
