@@ -18,6 +18,7 @@
 
 #include "console.h"
 #include "edition/holidays.h"
+#include "export/export.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
 
@@ -209,6 +210,28 @@ void add_holiday(const holiday_rule& rule, int yr, int index, int span_start,
   }
 }
 
+// Hands a list entry to the export: its date, name, kind and distance.
+void export_holiday_of(const char* entry) {
+  export_holiday h{};
+  h.year = 0;
+  for (int k = 0; k < len_year_max; ++k)
+    h.year = h.year * 10 + (entry[k] - '0');
+  const char* md = entry + len_year_max;
+  h.month = (md[0] - '0') * 10 + (md[1] - '0');
+  h.day = (md[2] - '0') * 10 + (md[3] - '0');
+  const int name_pos = len_year_max + 5;
+  std::string_view name(entry + name_pos,
+                        static_cast<std::size_t>(
+                            std::max(0, holiday_name_end(entry) - name_pos)));
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  h.name = name;
+  h.legal = holiday_mark(entry) != '*';
+  const int yday = year_day(h.day, h.month, h.year);
+  h.has_distance =
+      distance_of(h.month, h.year, yday, actual_year_day(), h.distance);
+  export_holiday_entry(h);
+}
+
 }  // namespace
 
 std::string holiday_entry(const char* name, char mark, int day, int month,
@@ -327,7 +350,8 @@ void print_holiday_list() {
        (!three_months && ((is_fiscal_year && fiscal_month == 1) ||
                           (!is_fiscal_year && month == 0))) ||
        (is_3month_mode && is_fiscal_year && fiscal_month <= 10));
-  if (full_title) {
+  const bool exporting = export_format != EXPORT_TEXT;
+  if (full_title && !exporting) {
     print_empty_line();
     std::snprintf(line_buf, sizeof line_buf, hd_texts.full_title, len_year_max,
                   year, is_leap_year ? hd_texts.leap_yes : hd_texts.leap_no);
@@ -352,7 +376,9 @@ void print_holiday_list() {
                            (week_two_months_flag && m == second) ||
                            (three_months && (m == second || m == third));
     const bool memorial = holiday_mark(entry) == '*';
-    if (in_months && !(hd_legal_days_only && memorial)) {
+    if (in_months && !(hd_legal_days_only && memorial) && exporting) {
+      export_holiday_of(entry);
+    } else if (in_months && !(hd_legal_days_only && memorial)) {
       if (!printed && !full_title) {
         print_empty_line();
         if (hd_title_flag) {

@@ -162,6 +162,23 @@ extern int week_pad;
 extern bool rc_entries_in_blocks;
 void rc_release_entries();
 
+// Where an entry came from. While rc_keep_sources is set (the export
+// formats need it), every entry stored keeps its source behind its
+// terminating zero, which neither the sort nor the printing reads.
+enum { SOURCE_FILE, SOURCE_HOLIDAY, SOURCE_LEGAL_HOLIDAY, SOURCE_INTERNAL };
+struct entry_source {
+  const char*
+      origin;  // the origin as passed to the line check; kept for the run
+  int line;    // its line number
+  int kind;    // SOURCE_*
+};
+extern bool rc_keep_sources;
+// The kind of the lines passed to rc_match_line next; SOURCE_FILE unless
+// the fixed date list feeds holidays or completes the dates.
+extern int rc_line_source;
+// The source of `entry`, an entry stored while rc_keep_sources was set.
+entry_source rc_entry_source(const char* entry);
+
 // Expands the %-sequences of the text part `text` for an entry dated
 // day.month.entry_year and writes the result (at most `max_len` characters)
 // into `out`, which may be the buffer that holds `text`. `entry_year` is the

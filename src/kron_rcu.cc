@@ -19,11 +19,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console.h"
 #include "edition/edition.h"
 #include "edition/rcu.h"
+#include "export/export.h"
 #include "kron.h"
 #include "kron_fil.h"
 #include "kron_hdy.h"
@@ -129,9 +131,12 @@ void feed_holidays(const warning_period& p) {
     std::snprintf(line, sizeof line, "%.*s %.*s", date_len, h, name_len,
                   h + name_pos);
     int line_number = i;
+    rc_line_source =
+        holiday_mark(h) == '*' ? SOURCE_HOLIDAY : SOURCE_LEGAL_HOLIDAY;
     rc_match_line(line, RCU_ORIGIN_HOLIDAYS, line_number, rc_elems_count,
                   p.start, p.end, p.today_weekday);
   }
+  rc_line_source = SOURCE_FILE;
 }
 
 // Holidays of the processed year, and of the neighbouring year that a
@@ -438,8 +443,10 @@ void complete_dates(const warning_period& p) {
     char line[TEXT_BUF];
     std::snprintf(line, sizeof line, "%s ", key);
     int line_number = 0;
+    rc_line_source = SOURCE_INTERNAL;
     rc_match_line(line, RCU_ORIGIN_INTERNAL, line_number, rc_elems_count,
                   p.start, p.end, p.today_weekday);
+    rc_line_source = SOURCE_FILE;
   };
   const int first_number = date_to_day_number(1, 1, year);
   for (int yd = p.start; yd < p.end; ++yd) {
@@ -700,6 +707,15 @@ void add_entry_text(const char* text, line_builder& line, int indent) {
   if (line.len - prefix_bytes > room) line.len = prefix_bytes + room;
 }
 
+// The date an entry begins with.
+void date_of_entry(const char* e, int& d, int& m, int& y) {
+  y = 0;
+  for (int k = 0; k < len_year_max; ++k) y = y * 10 + (e[k] - '0');
+  const char* md = e + len_year_max;
+  m = (md[0] - '0') * 10 + (md[1] - '0');
+  d = (md[2] - '0') * 10 + (md[3] - '0');
+}
+
 void print_entries(const today_date& today, pending_dates& pending) {
   const bool grouped = rc_grp_sep != nullptr;
   const std::string sep = grouped ? group_separator() : std::string();
@@ -734,12 +750,8 @@ void print_entries(const today_date& today, pending_dates& pending) {
     ++number;
 
     if (std::strncmp(e, columns_date, date_len) != 0) {
-      int y = 0;
-      for (std::size_t k = 0; k < static_cast<std::size_t>(len_year_max); ++k)
-        y = y * 10 + (e[k] - '0');
-      const char* md = e + len_year_max;
-      const int m = (md[0] - '0') * 10 + (md[1] - '0');
-      const int d = (md[2] - '0') * 10 + (md[3] - '0');
+      int d, m, y;
+      date_of_entry(e, d, m, y);
       columns.len = 0;
       date_columns(d, m, y, today, columns, columns_visible);
       std::memcpy(columns_date, e, date_len);
@@ -761,6 +773,43 @@ void print_entries(const today_date& today, pending_dates& pending) {
     // The builder's buffer goes to the writer as it is, cut at MAX_TEXT.
     line.buf[std::min(line.len, MAX_TEXT)] = '\0';
     print_text(stdout, line.buf, OUT_TEXT);
+  }
+}
+
+// Hands the entries to the export in the order print_entries shows them,
+// leaving out an entry identical to the one before, as it does. The text
+// goes without the origin that modifier a puts before it: the export names
+// the origin apart.
+void export_entries(pending_dates& pending) {
+  const std::size_t date_len = static_cast<std::size_t>(len_year_max) + 4;
+  std::size_t next_range = 0;
+  const char* previous = nullptr;
+  for (int i = 0; i < rc_elems_count; ++i) {
+    pending.order_from(static_cast<std::size_t>(i), next_range);
+    const char* e = rc_elems[i];
+    if (previous != nullptr && std::strcmp(e, previous) == 0) continue;
+    previous = e;
+    const entry_source source = rc_entry_source(e);
+    std::string_view text(e + strnlen(e, date_len));
+    if (!text.empty()) text.remove_prefix(1);  // the blank after the date
+    if (rc_show_origin_flag) {
+      const std::string_view origin(source.origin);
+      if (text.size() >= origin.size() + 2 && text[0] == '(' &&
+          text.substr(1, origin.size()) == origin &&
+          text[origin.size() + 1] == ')') {
+        text.remove_prefix(origin.size() + 2);
+        if (!text.empty() && text[0] == ' ') text.remove_prefix(1);
+      }
+    }
+    export_entry entry{};
+    date_of_entry(e, entry.day, entry.month, entry.year);
+    entry.text = text;
+    entry.kind = source.kind;
+    if (source.kind == SOURCE_FILE) {
+      entry.file = source.origin;
+      entry.line = source.line;
+    }
+    export_fixed_date(entry);
   }
 }
 
@@ -941,7 +990,10 @@ void fixed_date_list() {
       if (rc_all_dates_flag) complete_dates(p);
       static pending_dates pending;
       sort_entries(pending);
-      if (rc_elems_count > 0) print_entries(today, pending);
+      if (rc_elems_count > 0 && export_format != EXPORT_TEXT)
+        export_entries(pending);
+      else if (rc_elems_count > 0)
+        print_entries(today, pending);
     }
   }
   rc_release_entries();

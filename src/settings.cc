@@ -47,6 +47,7 @@ bool hd_julian_flag;
 bool hd_both_dates_flag;
 bool hd_title_flag;
 bool hidden_flag;
+int export_format;
 char* pct_date;
 bool cal_flag;
 bool is_leap_year;
@@ -118,6 +119,7 @@ void init_settings() {
   hd_julian_flag = hd_both_dates_flag = false;
   hd_title_flag = true;
   hidden_flag = false;
+  export_format = EXPORT_TEXT;
   cal_flag = true;
   is_leap_year = false;
 

@@ -124,6 +124,10 @@ extern bool hd_julian_flag;
 extern bool hd_both_dates_flag;
 extern bool hd_title_flag;
 extern bool hidden_flag;
+// The form of the lists: text, or one iCalendar object or JSON document
+// (--icalendar, --json) that replaces the sheet and the lists' text.
+enum { EXPORT_TEXT, EXPORT_ICALENDAR, EXPORT_JSON };
+extern int export_format;
 extern char* pct_date;  // the %DATE text, or none
 extern bool cal_flag;
 extern bool is_leap_year;  // leap flag of the year being shown

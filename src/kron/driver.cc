@@ -25,6 +25,7 @@
 #include "console.h"
 #include "edition/edition.h"
 #include "edition/options.h"
+#include "export/export.h"
 #include "kron.h"
 #include "kron_fil.h"
 #include "kron_hdy.h"
@@ -286,6 +287,15 @@ bool holiday_year_valid() {
          (year == HOLIDAY_YEAR_FIRST - 1 && fiscal_month > 1);
 }
 
+// An export replaces the sheets and the text of the lists: no sheet line,
+// no highlighting and no pager; the entries keep where they came from.
+void prepare_export() {
+  suppr_cal_flag = true;
+  highlight_flag = false;
+  pager_flag = false;
+  rc_keep_sources = true;
+}
+
 int run(int argc, char* argv[]) {
   // 1. Start-up values; the locale decides the console's encoding before
   // any text is made.
@@ -327,6 +337,7 @@ int run(int argc, char* argv[]) {
   eval_all_options(my_argc, my_argv);
 
   // 9.-12. Preparation.
+  if (export_format != EXPORT_TEXT) prepare_export();
   if (email_adr != nullptr) mail_setup();
   if (flip_format_flag) weekday_columns_flag = !weekday_columns_flag;
   if (month == 0 && year == 0 && (holiday_flag || rc_use_flag) &&
@@ -346,6 +357,7 @@ int run(int argc, char* argv[]) {
   }
   if (rsp_filename != nullptr)
     write_response_file(rsp_filename, txt_response_file, my_argc, my_argv);
+  if (export_format != EXPORT_TEXT) export_begin();
 
   // 17. The sheets, or the holiday marks computed silently.
   if (cal_flag) {
@@ -375,6 +387,7 @@ int run(int argc, char* argv[]) {
   }
 
   // 19.-20.
+  if (export_format != EXPORT_TEXT) export_end();
   if (email_adr != nullptr) mail_deliver();
   return rc_use_flag && rc_elems_count == 0 ? 1 : 0;
 }

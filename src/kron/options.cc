@@ -227,6 +227,10 @@ void eval_option_element(const char* element) {
         week_numbers_flag = true;
         return;
       }
+      if (id == LONGOPT_ICALENDAR || id == LONGOPT_JSON) {
+        export_format = id == LONGOPT_JSON ? EXPORT_JSON : EXPORT_ICALENDAR;
+        return;
+      }
       if (id == LONGOPT_DEBUG) return;
       text = line_buf3;
       pos = 0;

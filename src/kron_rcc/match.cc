@@ -13,9 +13,12 @@
 // ends in the next one. Hits outside the processed year carry a previous- or
 // next-year mark; the entry's year is the real year of the hit.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <string>
 
 #include "edition/edition.h"
 #include "kron_rcc.h"
@@ -27,6 +30,8 @@ bool rc_entries_in_blocks = false;
 int rc_elems_count = 0;
 int rc_elems_max = RC_ELEMS_MAX;
 int week_pad = 0;
+bool rc_keep_sources = false;
+int rc_line_source = SOURCE_FILE;
 
 namespace {
 
@@ -600,7 +605,27 @@ char* block_room(std::size_t size, int count) {
   return room;
 }
 
-void store_entry(const char* entry, std::size_t len, int& count) {
+// The sources kept behind the entries: an index into the origins seen in
+// this run (origin buffers are reused from file to file), the line and the
+// kind.
+struct stored_source {
+  std::uint32_t origin;
+  std::int32_t line;
+  std::int32_t kind;
+};
+std::deque<std::string> origins;  // a deque keeps its elements in place
+
+std::uint32_t origin_index(const char* origin) {
+  if (!origins.empty() && origins.back() == origin)
+    return static_cast<std::uint32_t>(origins.size() - 1);
+  for (std::size_t i = 0; i < origins.size(); ++i)
+    if (origins[i] == origin) return static_cast<std::uint32_t>(i);
+  origins.emplace_back(origin);
+  return static_cast<std::uint32_t>(origins.size() - 1);
+}
+
+void store_entry(const char* entry, std::size_t len, int& count,
+                 const char* origin, int line_number) {
   if (rc_elems == nullptr) {
     if (rc_elems_max <= 0) rc_elems_max = RC_ELEMS_MAX;
     rc_elems = static_cast<char**>(my_malloc(
@@ -617,12 +642,18 @@ void store_entry(const char* entry, std::size_t len, int& count) {
                    ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", new_max));
     rc_elems_max = new_max;
   }
+  const std::size_t size =
+      len + 1 + (rc_keep_sources ? sizeof(stored_source) : 0);
   char* copy =
       rc_entries_in_blocks
-          ? block_room(len + 1, count)
-          : static_cast<char*>(my_malloc(len + 1, ERR_NO_MEMORY, "kron_rcc",
+          ? block_room(size, count)
+          : static_cast<char*>(my_malloc(size, ERR_NO_MEMORY, "kron_rcc",
                                          __LINE__, "rc_elems", count));
   std::memcpy(copy, entry, len + 1);
+  if (rc_keep_sources) {
+    const stored_source s{origin_index(origin), line_number, rc_line_source};
+    std::memcpy(copy + len + 1, &s, sizeof s);
+  }
   rc_elems[count++] = copy;
 }
 
@@ -680,7 +711,8 @@ void produce_entry(const char* text, const hit_date& h, const date_part& dp,
   *out = '\0';
   if (rc_week_number_flag && week_of_year(h.day, h.month, h.year) == 0)
     week_pad = 2;
-  store_entry(entry, static_cast<std::size_t>(out - entry), count);
+  store_entry(entry, static_cast<std::size_t>(out - entry), count, origin,
+              line_number);
 }
 
 // The date of the second entry; false when it cannot be resolved.
@@ -748,6 +780,12 @@ bool second_date(second_kind kind, const original_form& form,
 }
 
 }  // namespace
+
+entry_source rc_entry_source(const char* entry) {
+  stored_source s;
+  std::memcpy(&s, entry + std::strlen(entry) + 1, sizeof s);
+  return {origins[s.origin].c_str(), s.line, s.kind};
+}
 
 void rc_release_entries() {
   list_blocks.current = 0;

@@ -1,0 +1,196 @@
+// export: the document of an export run. The entries arrive from the fixed
+// date list and the eternal holiday list; this part converts their texts to
+// UTF-8, gives each event its UID and hands them to the writer of the format
+// asked for (icalendar.cc, json.cc). The document grows in a buffer that is
+// written out whenever it holds a few pages, so a list of millions of
+// entries never stands in memory as a whole.
+#include "export/export.h"
+
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "encoding.h"
+#include "kron_rcc.h"
+#include "kron_utl.h"
+#include "mailer.h"
+#include "settings.h"
+
+namespace {
+
+constexpr std::size_t FLUSH_AT = 64 * 1024;  // bytes buffered before a write
+
+std::string document;  // the part of the document not yet written
+char stamp[20];        // DTSTAMP: yyyymmddThhmmssZ
+
+// Entries with the same date and text get distinct UIDs: the hashes met
+// so far on the date seen last.
+struct date_uids {
+  char list = 0;
+  int day = 0, month = 0, year = 0;
+  std::vector<std::uint64_t> hashes;
+};
+date_uids seen;
+
+// Reused for every entry's converted text.
+std::string text_utf8;
+
+FILE* target() {
+  return mail_file != nullptr ? mail_file : stdout;
+}
+
+void write_out() {
+  if (document.empty()) return;
+  std::fwrite(document.data(), 1, document.size(), target());
+  document.clear();
+}
+
+void maybe_write_out() {
+  if (document.size() >= FLUSH_AT) write_out();
+}
+
+// The time the document is made: under %DATE the actual date at midnight,
+// so that the output does not change from run to run; otherwise the clock's
+// local time of the run, in UTC.
+void make_stamp() {
+  int y = act_year, mo = act_month, d = act_day, h = 0, mi = 0, s = 0;
+  if (pct_date == nullptr) {
+    std::tm local{};
+    local.tm_year = sys_year - 1900;
+    local.tm_mon = sys_month - 1;
+    local.tm_mday = sys_day;
+    local.tm_hour = sys_hour;
+    local.tm_min = sys_min;
+    local.tm_sec = sys_sec;
+    local.tm_isdst = -1;
+    const std::time_t t = std::mktime(&local);
+    std::tm utc{};
+    if (t != static_cast<std::time_t>(-1) && gmtime_r(&t, &utc) != nullptr) {
+      y = utc.tm_year + 1900;
+      mo = utc.tm_mon + 1;
+      d = utc.tm_mday;
+      h = utc.tm_hour;
+      mi = utc.tm_min;
+      s = utc.tm_sec;
+    }
+  }
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02dT%02d%02d%02dZ", y % 10000,
+                mo, d, h, mi, s);
+}
+
+// How often `hash` came before on this date, in a row of entries.
+int occurrence_of(char list, int day, int month, int year, std::uint64_t hash) {
+  if (seen.list != list || seen.day != day || seen.month != month ||
+      seen.year != year) {
+    seen.list = list;
+    seen.day = day;
+    seen.month = month;
+    seen.year = year;
+    seen.hashes.clear();
+  }
+  int n = 0;
+  for (std::uint64_t h : seen.hashes)
+    if (h == hash) ++n;
+  seen.hashes.push_back(hash);
+  return n;
+}
+
+// An event of the list `list` ('c' fixed dates, 'n' holidays).
+void add_event(char list, int day, int month, int year, std::string_view raw,
+               std::string_view summary, int kind) {
+  const std::uint64_t hash = entry_hash(list, raw);
+  char uid[UID_SIZE];
+  ics::event(document,
+             export_uid(uid, day, month, year, hash,
+                        occurrence_of(list, day, month, year, hash)),
+             day, month, year, summary, kind);
+}
+
+// FNV-1a, 64 bits: small, fast and fixed for good, as UIDs must be.
+std::uint64_t fnv1a(std::string_view bytes, std::uint64_t h) {
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 0x100000001b3ULL;
+  }
+  return h;
+}
+
+}  // namespace
+
+void entry_text_utf8(std::string_view text, int kind, std::string& out) {
+  out.clear();
+  std::string_view plain = text;
+  std::string lines;
+  if (text.find('~') != std::string_view::npos) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '~') {
+        lines += '~';
+        ++i;
+      } else {
+        lines += text[i] == '~' ? '\n' : text[i];
+      }
+    }
+    plain = lines;
+  }
+  if (kind == SOURCE_HOLIDAY || kind == SOURCE_LEGAL_HOLIDAY)
+    out = cp850_to_utf8(plain);
+  else if (is_valid_utf8(plain))
+    out.assign(plain);
+  else
+    out = latin1_to_utf8(plain);
+}
+
+std::uint64_t entry_hash(char list, std::string_view text) {
+  const char head[2] = {list, '\0'};
+  return fnv1a(text, fnv1a(std::string_view(head, 2), 0xcbf29ce484222325ULL));
+}
+
+std::string_view export_uid(char (&out)[UID_SIZE], int day, int month, int year,
+                            std::uint64_t hash, int occurrence) {
+  const auto h = static_cast<unsigned long long>(hash);
+  const int n =
+      occurrence == 0
+          ? std::snprintf(out, UID_SIZE, "%04d%02d%02d-%016llx@kron", year,
+                          month, day, h)
+          : std::snprintf(out, UID_SIZE, "%04d%02d%02d-%016llx-%d@kron", year,
+                          month, day, h, occurrence);
+  return std::string_view(out, static_cast<std::size_t>(n));
+}
+
+void export_begin() {
+  document.clear();
+  seen = date_uids{};
+  make_stamp();
+  if (export_format == EXPORT_ICALENDAR)
+    ics::begin(document, stamp);
+  else
+    json::begin(document);
+}
+
+void export_fixed_date(const export_entry& entry) {
+  entry_text_utf8(entry.text, entry.kind, text_utf8);
+  if (export_format == EXPORT_ICALENDAR)
+    add_event('c', entry.day, entry.month, entry.year, entry.text, text_utf8,
+              entry.kind);
+  else
+    json::fixed_date(document, entry, text_utf8);
+  maybe_write_out();
+}
+
+void export_holiday_entry(const export_holiday& holiday) {
+  const std::string name = cp850_to_utf8(holiday.name);
+  if (export_format == EXPORT_ICALENDAR)
+    add_event('n', holiday.day, holiday.month, holiday.year, holiday.name, name,
+              holiday.legal ? SOURCE_LEGAL_HOLIDAY : SOURCE_HOLIDAY);
+  else
+    json::holiday(document, holiday, name);
+  maybe_write_out();
+}
+
+void export_end() {
+  if (export_format == EXPORT_ICALENDAR)
+    ics::end(document);
+  else
+    json::end(document);
+  write_out();
+}

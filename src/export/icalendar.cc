@@ -1,0 +1,128 @@
+// export: the iCalendar writer (RFC 5545). One VCALENDAR with an all-day
+// VEVENT per entry: DTSTART and DTEND as dates, the entry's text as SUMMARY,
+// holidays with CATEGORIES:HOLIDAY (legal days also LEGAL HOLIDAY). Content
+// lines end in CRLF and are folded at 75 octets, never inside a UTF-8
+// character. A writer of our own rather than libical: the document is
+// streamed entry by entry (libical builds every component in memory first),
+// and the programs stay statically linked without libical and its ICU.
+#include <cstdio>
+#include <cstring>
+
+#include "export/export.h"
+#include "kron_rcc.h"
+#include "kron_utl.h"
+#include "settings.h"
+
+namespace {
+
+constexpr std::size_t LINE_OCTETS = 75;  // longest physical line, CRLF aside
+constexpr const char* CRLF = "\r\n";
+
+char dtstamp[40];  // the DTSTAMP line, CRLF included
+
+// The character shown in place of a control character, which a TEXT value
+// must not hold: the Control Pictures U+2400.. (DEL U+2421).
+void append_control_picture(unsigned char c, std::string& out) {
+  const unsigned cp = c == 0x7F ? 0x2421 : 0x2400 + c;
+  out += static_cast<char>(0xE0 | (cp >> 12));
+  out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out += static_cast<char>(0x80 | (cp & 0x3F));
+}
+
+bool is_continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+void append_date(std::string& out, const char* name, int day, int month,
+                 int year) {
+  char line[48];
+  const int n =
+      std::snprintf(line, sizeof line, "%s;VALUE=DATE:%04d%02d%02d\r\n", name,
+                    year, month, day);
+  out.append(line, static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+void ics_escape_text(std::string_view text, std::string& out) {
+  for (char ch : text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    switch (ch) {
+      case '\\':
+      case ';':
+      case ',':
+        out += '\\';
+        out += ch;
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += ch;
+        break;
+      default:
+        if (c < 0x20 || c == 0x7F)
+          append_control_picture(c, out);
+        else
+          out += ch;
+    }
+  }
+}
+
+void ics_fold_line(std::string_view line, std::string& out) {
+  std::size_t pos = 0;
+  std::size_t room = LINE_OCTETS;
+  while (line.size() - pos > room) {
+    std::size_t cut = pos + room;
+    while (cut > pos && is_continuation(line[cut])) --cut;
+    if (cut == pos) cut = pos + room;  // no character start: not UTF-8
+    out.append(line.substr(pos, cut - pos));
+    out += CRLF;
+    out += ' ';
+    pos = cut;
+    room = LINE_OCTETS - 1;  // the leading blank counts
+  }
+  out.append(line.substr(pos));
+  out += CRLF;
+}
+
+namespace ics {
+
+void begin(std::string& out, const char* stamp) {
+  std::snprintf(dtstamp, sizeof dtstamp, "DTSTAMP:%s\r\n", stamp);
+  out +=
+      "BEGIN:VCALENDAR\r\n"
+      "VERSION:2.0\r\n"
+      "PRODID:-//kron project//kron calendar program//EN\r\n"
+      "CALSCALE:GREGORIAN\r\n";
+}
+
+void event(std::string& out, std::string_view uid, int day, int month, int year,
+           std::string_view summary, int kind) {
+  out += "BEGIN:VEVENT\r\nUID:";
+  out.append(uid);
+  out += CRLF;
+  out += dtstamp;
+  append_date(out, "DTSTART", day, month, year);
+  // The last day of the calendar has no next day; an all-day event without
+  // DTEND lasts its one day.
+  if (!(year == YEAR_LAST && month == 12 && day == 31)) {
+    next_day(day, month, year);
+    append_date(out, "DTEND", day, month, year);
+  }
+  static std::string line;  // the SUMMARY line, before folding
+  line.assign("SUMMARY:");
+  ics_escape_text(summary, line);
+  ics_fold_line(line, out);
+  if (kind == SOURCE_LEGAL_HOLIDAY)
+    out += "CATEGORIES:HOLIDAY,LEGAL HOLIDAY\r\n";
+  else if (kind == SOURCE_HOLIDAY)
+    out += "CATEGORIES:HOLIDAY\r\n";
+  out += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+}
+
+void end(std::string& out) {
+  out += "END:VCALENDAR\r\n";
+}
+
+}  // namespace ics

@@ -1,0 +1,152 @@
+// export: the JSON writer. The document is one object:
+//   {"fixed_dates": [entry, ...], "holidays": [holiday, ...]}
+// with each list present when it was asked for (-c/-C, -n/-N), one object
+// per line. The shape is documented in the manual pages. Strings that need
+// escaping are serialised by nlohmann/json; plain printable ASCII, most of
+// what a resource file holds, is written as it stands.
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "export/export.h"
+#include "kron_rcc.h"
+#include "kron_utl.h"
+#include "settings.h"
+
+namespace {
+
+bool fixed_open = false;  // "fixed_dates" was begun
+long fixed_count = 0;     // its objects so far
+std::string holidays;     // the holiday objects after fixed dates: held back
+long holiday_count = 0;
+
+// The file of the entries met last, as a JSON string: a list reads few files.
+std::string_view cached_file;
+std::string cached_file_json;
+
+bool is_plain(std::string_view text) {
+  for (char ch : text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
+// "date", "weekday": the members every object begins with.
+void append_date(std::string& out, int day, int month, int year) {
+  char text[64];
+  const int n = std::snprintf(text, sizeof text,
+                              "{\"date\": \"%04d-%02d-%02d\", \"weekday\": %d",
+                              year, month, day, weekday_of(day, month, year));
+  out.append(text, static_cast<std::size_t>(n));
+}
+
+void append_separator(std::string& out, long count) {
+  out += count == 0 ? "\n    " : ",\n    ";
+}
+
+const char* source_name(int kind) {
+  switch (kind) {
+    case SOURCE_HOLIDAY:
+    case SOURCE_LEGAL_HOLIDAY:
+      return "holidays";
+    case SOURCE_INTERNAL:
+      return "completion";
+    default:
+      return "file";
+  }
+}
+
+}  // namespace
+
+void json_append_string(std::string_view text, std::string& out) {
+  if (is_plain(text)) {
+    out += '"';
+    out.append(text);
+    out += '"';
+    return;
+  }
+  // Invalid UTF-8 never reaches here; should it, it is replaced, not thrown.
+  out += nlohmann::json(text).dump(-1, ' ', false,
+                                   nlohmann::json::error_handler_t::replace);
+}
+
+namespace json {
+
+void begin(std::string& out) {
+  fixed_open = rc_use_flag;
+  fixed_count = 0;
+  holidays.clear();
+  holiday_count = 0;
+  cached_file = {};
+  out += "{";
+  // Without fixed dates the holidays come first and need not wait.
+  if (fixed_open)
+    out += "\n  \"fixed_dates\": [";
+  else if (holiday_flag)
+    out += "\n  \"holidays\": [";
+}
+
+void fixed_date(std::string& out, const export_entry& entry,
+                std::string_view text) {
+  append_separator(out, fixed_count++);
+  append_date(out, entry.day, entry.month, entry.year);
+  out += ", \"text\": ";
+  json_append_string(text, out);
+  const bool holiday =
+      entry.kind == SOURCE_HOLIDAY || entry.kind == SOURCE_LEGAL_HOLIDAY;
+  out += holiday ? ", \"holiday\": true" : ", \"holiday\": false";
+  out += entry.kind == SOURCE_LEGAL_HOLIDAY ? ", \"legal_holiday\": true"
+                                            : ", \"legal_holiday\": false";
+  out += ", \"source\": \"";
+  out += source_name(entry.kind);
+  out += '"';
+  if (entry.kind == SOURCE_FILE) {
+    if (entry.file.data() != cached_file.data() ||
+        entry.file.size() != cached_file.size()) {
+      cached_file = entry.file;
+      cached_file_json.clear();
+      std::string name;
+      entry_text_utf8(entry.file, SOURCE_FILE, name);
+      json_append_string(name, cached_file_json);
+    }
+    char line[32];
+    const int n =
+        std::snprintf(line, sizeof line, ", \"line\": %d}", entry.line);
+    out += ", \"file\": ";
+    out += cached_file_json;
+    out.append(line, static_cast<std::size_t>(n));
+  } else {
+    out += ", \"file\": null, \"line\": null}";
+  }
+}
+
+void holiday(std::string& out, const export_holiday& h, std::string_view name) {
+  std::string& to = fixed_open ? holidays : out;
+  append_separator(to, holiday_count++);
+  append_date(to, h.day, h.month, h.year);
+  to += ", \"name\": ";
+  json_append_string(name, to);
+  to += h.legal ? ", \"legal_holiday\": true" : ", \"legal_holiday\": false";
+  if (h.has_distance) {
+    char text[32];
+    const int n =
+        std::snprintf(text, sizeof text, ", \"distance\": %d}", h.distance);
+    to.append(text, static_cast<std::size_t>(n));
+  } else {
+    to += ", \"distance\": null}";
+  }
+}
+
+void end(std::string& out) {
+  if (fixed_open) {
+    out += fixed_count > 0 ? "\n  ]" : "]";
+    if (holiday_flag) {
+      out += ",\n  \"holidays\": [";
+      out += holidays;
+    }
+  }
+  if (holiday_flag) out += holiday_count > 0 ? "\n  ]" : "]";
+  out += "\n}\n";
+}
+
+}  // namespace json
