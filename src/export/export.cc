@@ -7,7 +7,9 @@
 #include "export/export.h"
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <unordered_map>
 #include <vector>
 
 #include "encoding.h"
@@ -23,14 +25,70 @@ constexpr std::size_t FLUSH_AT = 64 * 1024;  // bytes buffered before a write
 std::string document;  // the part of the document not yet written
 char stamp[20];        // DTSTAMP: yyyymmddThhmmssZ
 
-// Entries with the same date and text get distinct UIDs: the hashes met
-// so far on the date seen last.
-struct date_uids {
-  char list = 0;
-  int day = 0, month = 0, year = 0;
-  std::vector<std::uint64_t> hashes;
+// Entries with the same date and text get distinct UIDs: how often each
+// text came so far on each date, counted over every list of the run (a
+// command may list the same month twice). The texts of one date come one
+// after the other, so each date has a table of its own that stays in the
+// cache while they come: an open table of the texts' hashes, their upper
+// 48 bits with a 16-bit count below them.
+struct key_counts {
+  std::vector<std::uint64_t> slots;  // 0 is a free slot
+  std::size_t used = 0;
+
+  static std::size_t home(std::uint64_t high, std::size_t mask) {
+    return static_cast<std::size_t>((high * 0x9e3779b97f4a7c15ULL) >> 32) &
+           mask;
+  }
+  // The count of `key` before this call, which adds one to it.
+  int add(std::uint64_t key) {
+    if (2 * (used + 1) > slots.size()) grow();
+    std::uint64_t high = key & ~0xFFFFULL;
+    if (high == 0) high = 1ULL << 63;
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = home(high, mask);; i = (i + 1) & mask) {
+      std::uint64_t& slot = slots[i];
+      if (slot == 0) {
+        slot = high;
+        ++used;
+        return 0;
+      }
+      if ((slot & ~0xFFFFULL) == high) {
+        const int count = static_cast<int>(slot & 0xFFFF) + 1;
+        if (count < 0xFFFF) ++slot;
+        return count;
+      }
+    }
+  }
+  void grow() {
+    std::vector<std::uint64_t> old;
+    old.swap(slots);
+    slots.assign(old.empty() ? 16 : 2 * old.size(), 0);
+    const std::size_t mask = slots.size() - 1;
+    for (std::uint64_t slot : old) {
+      if (slot == 0) continue;
+      std::size_t i = home(slot & ~0xFFFFULL, mask);
+      while (slots[i] != 0) i = (i + 1) & mask;
+      slots[i] = slot;
+    }
+  }
 };
-date_uids seen;
+struct seen_texts {
+  std::unordered_map<std::uint64_t, key_counts> by_date;  // list and date
+  std::uint64_t date = 0;
+  key_counts* counts = nullptr;  // the table of `date`
+
+  int add(char list, int day, int month, int year, std::uint64_t hash) {
+    const std::uint64_t key =
+        static_cast<std::uint64_t>(list) << 32 |
+        static_cast<std::uint64_t>(year * 10000 + month * 100 + day);
+    if (counts == nullptr || key != date) {
+      date = key;
+      counts = &by_date[key];
+    }
+    return counts->add(hash);
+  }
+};
+seen_texts seen;
 
 // Reused for every entry's converted text.
 std::string text_utf8;
@@ -78,32 +136,14 @@ void make_stamp() {
                 mo, d, h, mi, s);
 }
 
-// How often `hash` came before on this date, in a row of entries.
-int occurrence_of(char list, int day, int month, int year, std::uint64_t hash) {
-  if (seen.list != list || seen.day != day || seen.month != month ||
-      seen.year != year) {
-    seen.list = list;
-    seen.day = day;
-    seen.month = month;
-    seen.year = year;
-    seen.hashes.clear();
-  }
-  int n = 0;
-  for (std::uint64_t h : seen.hashes)
-    if (h == hash) ++n;
-  seen.hashes.push_back(hash);
-  return n;
-}
-
 // An event of the list `list` ('c' fixed dates, 'n' holidays).
 void add_event(char list, int day, int month, int year, std::string_view raw,
                std::string_view summary, int kind) {
   const std::uint64_t hash = entry_hash(list, raw);
+  const int occurrence = seen.add(list, day, month, year, hash);
   char uid[UID_SIZE];
-  ics::event(document,
-             export_uid(uid, day, month, year, hash,
-                        occurrence_of(list, day, month, year, hash)),
-             day, month, year, summary, kind);
+  ics::event(document, export_uid(uid, day, month, year, hash, occurrence), day,
+             month, year, summary, kind);
 }
 
 // FNV-1a, 64 bits: small, fast and fixed for good, as UIDs must be.
@@ -147,19 +187,31 @@ std::uint64_t entry_hash(char list, std::string_view text) {
 
 std::string_view export_uid(char (&out)[UID_SIZE], int day, int month, int year,
                             std::uint64_t hash, int occurrence) {
-  const auto h = static_cast<unsigned long long>(hash);
-  const int n =
-      occurrence == 0
-          ? std::snprintf(out, UID_SIZE, "%04d%02d%02d-%016llx@kron", year,
-                          month, day, h)
-          : std::snprintf(out, UID_SIZE, "%04d%02d%02d-%016llx-%d@kron", year,
-                          month, day, h, occurrence);
-  return std::string_view(out, static_cast<std::size_t>(n));
+  char* p = put_digits(out, year, 4);
+  p = put_digits(p, month, 2);
+  p = put_digits(p, day, 2);
+  *p++ = '-';
+  for (int shift = 60; shift >= 0; shift -= 4)
+    *p++ = "0123456789abcdef"[(hash >> shift) & 0xF];
+  if (occurrence > 0) {
+    *p++ = '-';
+    p += std::snprintf(p, 12, "%d", occurrence);
+  }
+  std::memcpy(p, "@kron", 5);
+  return std::string_view(out, static_cast<std::size_t>(p + 5 - out));
+}
+
+char* put_digits(char* out, int value, int width) {
+  for (int i = width - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return out + width;
 }
 
 void export_begin() {
   document.clear();
-  seen = date_uids{};
+  seen = seen_texts{};
   make_stamp();
   if (export_format == EXPORT_ICALENDAR)
     ics::begin(document, stamp);

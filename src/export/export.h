@@ -55,6 +55,10 @@ std::uint64_t entry_hash(char list, std::string_view text);
 std::string_view export_uid(char (&out)[UID_SIZE], int day, int month, int year,
                             std::uint64_t hash, int occurrence);
 
+// Writes `value` (0 or more) with `width` digits, leading zeros, at `out`;
+// returns the position after them.
+char* put_digits(char* out, int value, int width);
+
 // iCalendar: `text` (UTF-8) escaped as a TEXT value.
 void ics_escape_text(std::string_view text, std::string& out);
 // iCalendar: appends the content line `line` and CRLF to `out`, folded so

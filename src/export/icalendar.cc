@@ -33,15 +33,18 @@ bool is_continuation(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// "NAME;VALUE=DATE:yyyymmdd" and CRLF.
 void append_date(std::string& out, const char* name, int day, int month,
                  int year) {
-  char line[48];
-  const int n =
-      std::snprintf(line, sizeof line, "%s;VALUE=DATE:%04d%02d%02d\r\n", name,
-                    year, month, day);
-  out.append(line, static_cast<std::size_t>(n));
+  char date[10];
+  char* p = put_digits(date, year, 4);
+  p = put_digits(p, month, 2);
+  p = put_digits(p, day, 2);
+  out += name;
+  out += ";VALUE=DATE:";
+  out.append(date, 8);
+  out += CRLF;
 }
-
 }  // namespace
 
 void ics_escape_text(std::string_view text, std::string& out) {

@@ -33,11 +33,12 @@ bool is_plain(std::string_view text) {
 
 // "date", "weekday": the members every object begins with.
 void append_date(std::string& out, int day, int month, int year) {
-  char text[64];
-  const int n = std::snprintf(text, sizeof text,
-                              "{\"date\": \"%04d-%02d-%02d\", \"weekday\": %d",
-                              year, month, day, weekday_of(day, month, year));
-  out.append(text, static_cast<std::size_t>(n));
+  char text[64] = "{\"date\": \"yyyy-mm-dd\", \"weekday\": w";
+  put_digits(text + 10, year, 4);
+  put_digits(text + 15, month, 2);
+  put_digits(text + 18, day, 2);
+  put_digits(text + 34, weekday_of(day, month, year), 1);
+  out.append(text, 35);
 }
 
 void append_separator(std::string& out, long count) {
