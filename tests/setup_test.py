@@ -56,11 +56,17 @@ CMAKE_PACKAGES = {
     "benchmark": ("/usr/include/benchmark/benchmark.h", "libbenchmark-dev",
                   "libbenchmark-dev"),
     "Python3": (None, "python3", "python3"),
+    "nlohmann_json": ("/usr/include/nlohmann/json.hpp", "nlohmann-json3-dev",
+                      "nlohmann-json3-dev"),
+    "PkgConfig": ("/usr/bin/pkg-config", "pkgconf", "pkgconf"),
 }
 # file: (package holding it, README package)
 FILES = {
     "/usr/share/bash-completion/bash_completion":
         ("bash-completion", "bash-completion"),
+    "/usr/lib/python3/dist-packages/icalendar/__init__.py":
+        ("python3-icalendar", "python3-icalendar"),
+    "/usr/include/libical/ical.h": ("libical-dev", "libical-dev"),
 }
 
 

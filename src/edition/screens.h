@@ -62,6 +62,7 @@ enum {
   LH_HOLIDAY_TITLE,
   LH_FIXED,
   LH_RESOURCE,
+  LH_EXPORT,
   LH_COUNT
 };
 extern const char** const long_help_lines[LH_COUNT];

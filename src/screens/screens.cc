@@ -111,6 +111,7 @@ const section_row sections[] = {
   {LH_MAIL,            {17},           {{"-m ARG    %s", 17, true}},                              ARGS_NONE},
   {LH_HOLIDAYS,        {4, 11},        {{"-n|N[MOD] %s", 4, true}, {"          %s", 11, true}},    ARGS_YEARS},
   {LH_HOLIDAY_TITLE,   {6},            {{"-X        %s", 6, true}},                               ARGS_NONE},
+  {LH_EXPORT,          {240, 241},     {{"          %s", 240, true}, {"          %s", 241, true}},  ARGS_NONE},
 };
 // clang-format on
 

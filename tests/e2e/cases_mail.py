@@ -201,6 +201,13 @@ def under_file_size_limit(out, err, status, scratch):
 EVIL = "a'b\"c; touch pwned; $(touch pwned2) `touch pwned` > out | x & y"
 
 CASES = [
+    # An export is mailed as the text would be.
+    dict(name="mails_the_json_export",
+         args=["-msomeone@example.org", "%19950315", "--json", "-c"],
+         files={"kronrc": "00000315 mailed entry\n"},
+         env=ENV, dirs=["tmp"], stdout="",
+         check=mailed("someone@example.org",
+                      '"text": "mailed entry"', lacks=["Fixed date list"])),
     dict(name="mails_the_output_en", ed="en",
          args=["-msomeone@example.org", "%19951224", "12", "1995"],
          env=ENV, dirs=["tmp"], stdout="",

@@ -33,7 +33,7 @@ TEST_F(LongOptions, TableIsSortedWithUniqueIdsAndShortTextsPerWord) {
     }
     EXPECT_TRUE(row->mode >= 0 && row->mode <= 2);
   }
-  EXPECT_EQ(rows, 41);  // the 40 rows and --week-numbers
+  EXPECT_EQ(rows, 43);  // the 40 rows, --week-numbers, --icalendar, --json
 }
 
 struct match_case {
@@ -93,6 +93,13 @@ constexpr match_case match_cases[] = {
     {"week-numbers", -1, "week-numbers", 23},
     {"week-numbers=1", 3, "week-numbers=1", 23},
     {"weeks", 2, "weeks", 0},
+    // the export rows leave every prefix that worked before as it was
+    {"i", 1, "i", 0},
+    {"ic", -1, "icalendar", 240},
+    {"in", 1, "in", 0},
+    {"include-h", 0, "ce", 209},
+    {"j", -1, "json", 241},
+    {"json=x", 3, "json=x", 241},
 };
 
 TEST_F(LongOptions, MatchesNamesAndArguments) {

@@ -61,6 +61,10 @@ LINES(holidays,
       "          n = All holidays and memorial days, N = legal holidays only",
       "          - = Descending order");
 LINES(holiday_title, "          Exclude title of eternal holiday list");
+LINES(export_lists,
+      "          Write the fixed date list and the eternal holiday list as one",
+      "          iCalendar object (RFC 5545) resp. one JSON document in UTF-8,",
+      "          without calendar sheet and highlighting");
 LINES(fixed,
       "          Use standard resource file `kronrc' for fixed dates list",
       "          Implies warning period:  Today",
@@ -190,6 +194,7 @@ const char** const long_help_lines[LH_COUNT] = {
     hls,          blocks,        julian_sheet, julian_holidays,
     julian_fixed, starting,      week_numbers, mail,
     holidays,     holiday_title, fixed,        resource,
+    export_lists,
 };
 const char* fixed_mods_intro =
     "    [MOD] = One or more of the following modifiers which are marked by #";

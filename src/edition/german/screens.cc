@@ -91,6 +91,10 @@ LINES(holidays,
       "Feiertage",
       "          - = Absteigende Reihenfolge");
 LINES(holiday_title, "          Titel der ewigen Feiertagsliste weglassen");
+LINES(export_lists,
+      "          Terminliste und ewige Feiertagsliste als ein iCalendar-Objekt",
+      "          (RFC 5545) bzw. ein JSON-Dokument in UTF-8 ausgeben,",
+      "          ohne Kalenderblatt und Hervorhebung");
 LINES(fixed,
       "          Standard-Resourcendatei `kronrc' f"
       "\x81"
@@ -268,6 +272,7 @@ const char** const long_help_lines[LH_COUNT] = {
     hls,          blocks,        julian_sheet, julian_holidays,
     julian_fixed, starting,      week_numbers, mail,
     holidays,     holiday_title, fixed,        resource,
+    export_lists,
 };
 const char* fixed_mods_intro =
     "    [MOD] = Einer oder mehrere der folgenden, mit # markierten "
