@@ -146,12 +146,29 @@ void add_event(char list, int day, int month, int year, std::string_view raw,
              month, year, summary, kind);
 }
 
-// FNV-1a, 64 bits: small, fast and fixed for good, as UIDs must be.
-std::uint64_t fnv1a(std::string_view bytes, std::uint64_t h) {
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 0x100000001b3ULL;
+// The hash of the UIDs: eight bytes at a time, read as a little-endian
+// number on every machine, each block mixed in by a multiplication and a
+// rotation. Fixed for good, as UIDs must be.
+std::uint64_t mix(std::uint64_t h, std::uint64_t block) {
+  h ^= block * 0x87c37b91114253d5ULL;
+  h = (h << 31 | h >> 33) * 0x4cf5ad432745937fULL;
+  return h;
+}
+
+std::uint64_t hash_bytes(std::string_view bytes, std::uint64_t h) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t n = bytes.size();
+  for (; n >= 8; n -= 8, p += 8) {
+    std::uint64_t block = 0;
+    for (int i = 7; i >= 0; --i) block = block << 8 | p[i];
+    h = mix(h, block);
   }
+  std::uint64_t tail = 0;
+  for (std::size_t i = n; i > 0; --i) tail = tail << 8 | p[i - 1];
+  h = mix(h, tail ^ (static_cast<std::uint64_t>(bytes.size()) << 56));
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
   return h;
 }
 
@@ -181,8 +198,8 @@ void entry_text_utf8(std::string_view text, int kind, std::string& out) {
 }
 
 std::uint64_t entry_hash(char list, std::string_view text) {
-  const char head[2] = {list, '\0'};
-  return fnv1a(text, fnv1a(std::string_view(head, 2), 0xcbf29ce484222325ULL));
+  return hash_bytes(text,
+                    0x9e3779b97f4a7c15ULL ^ static_cast<unsigned char>(list));
 }
 
 std::string_view export_uid(char (&out)[UID_SIZE], int day, int month, int year,

@@ -65,7 +65,9 @@ void ics_escape_text(std::string_view text, std::string& out);
 // that no physical line exceeds 75 octets and no UTF-8 character is split.
 void ics_fold_line(std::string_view line, std::string& out);
 
-// JSON: appends `text` (UTF-8) as a JSON string to `out`.
+// JSON: appends `text` as a JSON string to `out`: quotes, backslashes and
+// control characters escaped, every other byte as it is (so `text` must be
+// well-formed UTF-8 for the document to be).
 void json_append_string(std::string_view text, std::string& out);
 
 // What the two writers do; export.cc picks one by export_format.

@@ -48,28 +48,24 @@ void append_date(std::string& out, const char* name, int day, int month,
 }  // namespace
 
 void ics_escape_text(std::string_view text, std::string& out) {
-  for (char ch : text) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '\\':
-      case ';':
-      case ',':
-        out += '\\';
-        out += ch;
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += ch;
-        break;
-      default:
-        if (c < 0x20 || c == 0x7F)
-          append_control_picture(c, out);
-        else
-          out += ch;
+  std::size_t run = 0;  // start of the bytes not yet copied
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const bool special =
+        c < 0x20 || c == 0x7F || c == '\\' || c == ';' || c == ',';
+    if (!special || c == '\t') continue;
+    out.append(text.data() + run, i - run);
+    run = i + 1;
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c < 0x20 || c == 0x7F) {
+      append_control_picture(c, out);
+    } else {
+      out += '\\';
+      out += static_cast<char>(c);
     }
   }
+  out.append(text.data() + run, text.size() - run);
 }
 
 void ics_fold_line(std::string_view line, std::string& out) {

@@ -23,14 +23,6 @@ long holiday_count = 0;
 std::string_view cached_file;
 std::string cached_file_json;
 
-bool is_plain(std::string_view text) {
-  for (char ch : text) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
-  }
-  return true;
-}
-
 // "date", "weekday": the members every object begins with.
 void append_date(std::string& out, int day, int month, int year) {
   char text[64] = "{\"date\": \"yyyy-mm-dd\", \"weekday\": w";
@@ -60,15 +52,38 @@ const char* source_name(int kind) {
 }  // namespace
 
 void json_append_string(std::string_view text, std::string& out) {
-  if (is_plain(text)) {
-    out += '"';
-    out.append(text);
-    out += '"';
-    return;
+  out += '"';
+  std::size_t run = 0;  // start of the bytes not yet copied
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text.data() + run, i - run);
+    run = i + 1;
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default: {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\u%04x", c);
+        out += hex;
+      }
+    }
   }
-  // Invalid UTF-8 never reaches here; should it, it is replaced, not thrown.
-  out += nlohmann::json(text).dump(-1, ' ', false,
-                                   nlohmann::json::error_handler_t::replace);
+  out.append(text.data() + run, text.size() - run);
+  out += '"';
 }
 
 namespace json {
@@ -110,12 +125,11 @@ void fixed_date(std::string& out, const export_entry& entry,
       entry_text_utf8(entry.file, SOURCE_FILE, name);
       json_append_string(name, cached_file_json);
     }
-    char line[32];
-    const int n =
-        std::snprintf(line, sizeof line, ", \"line\": %d}", entry.line);
     out += ", \"file\": ";
     out += cached_file_json;
-    out.append(line, static_cast<std::size_t>(n));
+    out += ", \"line\": ";
+    out += std::to_string(entry.line);
+    out += '}';
   } else {
     out += ", \"file\": null, \"line\": null}";
   }

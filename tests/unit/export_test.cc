@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -101,12 +102,29 @@ TEST(ExportJson, StringsAreValidForAnyText) {
       {std::string("nul\0x", 5), "\"nul\\u0000x\""},
       {"\x01\x1F\x7F", "\"\\u0001\\u001f\x7F\""},
       {"\xC3\xA4\xE2\x82\xAC", "\"\xC3\xA4\xE2\x82\xAC\""},
-      {"bad\xFF", "\"bad\xEF\xBF\xBD\""},  // never reaches it: replaced
   };
   for (const Case& c : cases) {
     std::string out;
     json_append_string(c.text, out);
     EXPECT_EQ(out, c.json) << c.text;
+  }
+}
+
+// Every character below U+0080 and a few beyond, alone and among others,
+// reads back unchanged through an independent parser.
+TEST(ExportJson, EveryCharacterReadsBack) {
+  std::vector<std::string> texts;
+  std::string all;
+  for (int c = 0; c < 0x80; ++c) {
+    texts.emplace_back(1, static_cast<char>(c));
+    all += static_cast<char>(c);
+  }
+  all += "\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80\xC2\x85";
+  texts.push_back(all);
+  for (const std::string& text : texts) {
+    std::string out;
+    json_append_string(text, out);
+    EXPECT_EQ(nlohmann::json::parse(out).get<std::string>(), text) << out;
   }
 }
 
