@@ -172,9 +172,26 @@ std::uint64_t hash_bytes(std::string_view bytes, std::uint64_t h) {
   return h;
 }
 
+// True when no byte of `text` is 0x80 or above; eight bytes at a time.
+bool is_ascii(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if ((word & 0x8080808080808080ULL) != 0) return false;
+  }
+  for (; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 void entry_text_utf8(std::string_view text, int kind, std::string& out) {
+  if (is_ascii(text) && std::memchr(text.data(), '~', text.size()) == nullptr) {
+    out.assign(text);  // the same in every code page and in UTF-8
+    return;
+  }
   out.clear();
   std::string_view plain = text;
   std::string lines;
@@ -204,12 +221,14 @@ std::uint64_t entry_hash(char list, std::string_view text) {
 
 std::string_view export_uid(char (&out)[UID_SIZE], int day, int month, int year,
                             std::uint64_t hash, int occurrence) {
-  char* p = put_digits(out, year, 4);
-  p = put_digits(p, month, 2);
-  p = put_digits(p, day, 2);
+  static constexpr char hex[] = "0123456789abcdef";
+  char* p = put_date(out, day, month, year);
   *p++ = '-';
-  for (int shift = 60; shift >= 0; shift -= 4)
-    *p++ = "0123456789abcdef"[(hash >> shift) & 0xF];
+  for (int shift = 56; shift >= 0; shift -= 8) {
+    const unsigned byte = static_cast<unsigned>(hash >> shift) & 0xFF;
+    *p++ = hex[byte >> 4];
+    *p++ = hex[byte & 0xF];
+  }
   if (occurrence > 0) {
     *p++ = '-';
     p += std::snprintf(p, 12, "%d", occurrence);
@@ -224,6 +243,22 @@ char* put_digits(char* out, int value, int width) {
     value /= 10;
   }
   return out + width;
+}
+
+char* put_date(char* out, int day, int month, int year) {
+  static constexpr char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343"
+      "53637383940414243444546474849505152535455565758596061626364656667686970"
+      "7172737475767778798081828384858687888990919293949596979899";
+  auto pair = [&out](int v) {
+    std::memcpy(out, pairs + 2 * v, 2);
+    out += 2;
+  };
+  pair(year / 100 % 100);
+  pair(year % 100);
+  pair(month % 100);
+  pair(day % 100);
+  return out;
 }
 
 void export_begin() {

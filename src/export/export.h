@@ -58,6 +58,9 @@ std::string_view export_uid(char (&out)[UID_SIZE], int day, int month, int year,
 // Writes `value` (0 or more) with `width` digits, leading zeros, at `out`;
 // returns the position after them.
 char* put_digits(char* out, int value, int width);
+// Writes the date as yyyymmdd at `out` (years 1..9999); returns the
+// position after it.
+char* put_date(char* out, int day, int month, int year);
 
 // iCalendar: `text` (UTF-8) escaped as a TEXT value.
 void ics_escape_text(std::string_view text, std::string& out);

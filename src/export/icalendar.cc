@@ -5,6 +5,7 @@
 // character. A writer of our own rather than libical: the document is
 // streamed entry by entry (libical builds every component in memory first),
 // and the programs stay statically linked without libical and its ICU.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +20,7 @@ constexpr std::size_t LINE_OCTETS = 75;  // longest physical line, CRLF aside
 constexpr const char* CRLF = "\r\n";
 
 char dtstamp[40];  // the DTSTAMP line, CRLF included
+std::size_t dtstamp_len = 0;
 
 // The character shown in place of a control character, which a TEXT value
 // must not hold: the Control Pictures U+2400.. (DEL U+2421).
@@ -33,29 +35,30 @@ bool is_continuation(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// "NAME;VALUE=DATE:yyyymmdd" and CRLF.
-void append_date(std::string& out, const char* name, int day, int month,
-                 int year) {
-  char date[10];
-  char* p = put_digits(date, year, 4);
-  p = put_digits(p, month, 2);
-  p = put_digits(p, day, 2);
-  out += name;
-  out += ";VALUE=DATE:";
-  out.append(date, 8);
-  out += CRLF;
-}
+// The bytes a TEXT value escapes or replaces (the tab stays).
+struct special_bytes {
+  bool is[256] = {};
+  constexpr special_bytes() {
+    for (int c = 0; c < 0x20; ++c) is[c] = c != '\t';
+    is[0x7F] = is[static_cast<unsigned char>('\\')] = true;
+    is[static_cast<unsigned char>(';')] = is[static_cast<unsigned char>(',')] =
+        true;
+  }
+};
+constexpr special_bytes SPECIAL;
+
 }  // namespace
 
 void ics_escape_text(std::string_view text, std::string& out) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
   std::size_t run = 0;  // start of the bytes not yet copied
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const bool special =
-        c < 0x20 || c == 0x7F || c == '\\' || c == ';' || c == ',';
-    if (!special || c == '\t') continue;
+  for (std::size_t i = 0;; ++i) {
+    while (i < n && !SPECIAL.is[p[i]]) ++i;
     out.append(text.data() + run, i - run);
+    if (i == n) break;
     run = i + 1;
+    const unsigned char c = p[i];
     if (c == '\n') {
       out += "\\n";
     } else if (c < 0x20 || c == 0x7F) {
@@ -65,7 +68,6 @@ void ics_escape_text(std::string_view text, std::string& out) {
       out += static_cast<char>(c);
     }
   }
-  out.append(text.data() + run, text.size() - run);
 }
 
 void ics_fold_line(std::string_view line, std::string& out) {
@@ -88,7 +90,8 @@ void ics_fold_line(std::string_view line, std::string& out) {
 namespace ics {
 
 void begin(std::string& out, const char* stamp) {
-  std::snprintf(dtstamp, sizeof dtstamp, "DTSTAMP:%s\r\n", stamp);
+  dtstamp_len = static_cast<std::size_t>(
+      std::snprintf(dtstamp, sizeof dtstamp, "DTSTAMP:%s\r\n", stamp));
   out +=
       "BEGIN:VCALENDAR\r\n"
       "VERSION:2.0\r\n"
@@ -98,26 +101,48 @@ void begin(std::string& out, const char* stamp) {
 
 void event(std::string& out, std::string_view uid, int day, int month, int year,
            std::string_view summary, int kind) {
-  out += "BEGIN:VEVENT\r\nUID:";
-  out.append(uid);
-  out += CRLF;
-  out += dtstamp;
-  append_date(out, "DTSTART", day, month, year);
+  // The lines before SUMMARY, put together in one piece.
+  char head[256];
+  char* p = head;
+  auto put = [&p](const char* text, std::size_t n) {
+    std::memcpy(p, text, n);
+    p += n;
+  };
+  put("BEGIN:VEVENT\r\nUID:", 18);
+  put(uid.data(), std::min(uid.size(), std::size_t{64}));
+  put(CRLF, 2);
+  put(dtstamp, dtstamp_len);
+  put("DTSTART;VALUE=DATE:", 19);
+  p = put_date(p, day, month, year);
+  put(CRLF, 2);
   // The last day of the calendar has no next day; an all-day event without
   // DTEND lasts its one day.
   if (!(year == YEAR_LAST && month == 12 && day == 31)) {
     next_day(day, month, year);
-    append_date(out, "DTEND", day, month, year);
+    put("DTEND;VALUE=DATE:", 17);
+    p = put_date(p, day, month, year);
+    put(CRLF, 2);
   }
-  static std::string line;  // the SUMMARY line, before folding
-  line.assign("SUMMARY:");
-  ics_escape_text(summary, line);
-  ics_fold_line(line, out);
+  out.append(head, static_cast<std::size_t>(p - head));
+
+  // SUMMARY, escaped in place; folded when it is too long.
+  const std::size_t at = out.size();
+  out.append("SUMMARY:", 8);
+  ics_escape_text(summary, out);
+  if (out.size() - at > LINE_OCTETS) {
+    static std::string line;
+    line.assign(out, at);
+    out.resize(at);
+    ics_fold_line(line, out);
+  } else {
+    out.append(CRLF, 2);
+  }
   if (kind == SOURCE_LEGAL_HOLIDAY)
     out += "CATEGORIES:HOLIDAY,LEGAL HOLIDAY\r\n";
   else if (kind == SOURCE_HOLIDAY)
     out += "CATEGORIES:HOLIDAY\r\n";
-  out += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+  static constexpr char tail[] = "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+  out.append(tail, sizeof tail - 1);
 }
 
 void end(std::string& out) {

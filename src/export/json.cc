@@ -4,7 +4,9 @@
 // per line. The shape is documented in the manual pages. Strings that need
 // escaping are serialised by nlohmann/json; plain printable ASCII, most of
 // what a resource file holds, is written as it stands.
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "export/export.h"
@@ -26,10 +28,12 @@ std::string cached_file_json;
 // "date", "weekday": the members every object begins with.
 void append_date(std::string& out, int day, int month, int year) {
   char text[64] = "{\"date\": \"yyyy-mm-dd\", \"weekday\": w";
-  put_digits(text + 10, year, 4);
-  put_digits(text + 15, month, 2);
-  put_digits(text + 18, day, 2);
-  put_digits(text + 34, weekday_of(day, month, year), 1);
+  char date[8];
+  put_date(date, day, month, year);
+  std::memcpy(text + 10, date, 4);
+  std::memcpy(text + 15, date + 4, 2);
+  std::memcpy(text + 18, date + 6, 2);
+  text[34] = static_cast<char>('0' + weekday_of(day, month, year));
   out.append(text, 35);
 }
 
@@ -37,29 +41,29 @@ void append_separator(std::string& out, long count) {
   out += count == 0 ? "\n    " : ",\n    ";
 }
 
-const char* source_name(int kind) {
-  switch (kind) {
-    case SOURCE_HOLIDAY:
-    case SOURCE_LEGAL_HOLIDAY:
-      return "holidays";
-    case SOURCE_INTERNAL:
-      return "completion";
-    default:
-      return "file";
-  }
-}
-
 }  // namespace
 
 void json_append_string(std::string_view text, std::string& out) {
+  // The bytes a JSON string escapes: quote, backslash, control characters.
+  struct escaped_bytes {
+    bool is[256] = {};
+    constexpr escaped_bytes() {
+      for (int c = 0; c < 0x20; ++c) is[c] = true;
+      is[static_cast<unsigned char>('"')] = true;
+      is[static_cast<unsigned char>('\\')] = true;
+    }
+  };
+  static constexpr escaped_bytes ESCAPED;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
   out += '"';
   std::size_t run = 0;  // start of the bytes not yet copied
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
+  for (std::size_t i = 0;; ++i) {
+    while (i < n && !ESCAPED.is[p[i]]) ++i;
     out.append(text.data() + run, i - run);
+    if (i == n) break;
     run = i + 1;
-    switch (c) {
+    switch (p[i]) {
       case '"':
         out += "\\\"";
         break;
@@ -77,12 +81,11 @@ void json_append_string(std::string_view text, std::string& out) {
         break;
       default: {
         char hex[8];
-        std::snprintf(hex, sizeof hex, "\\u%04x", c);
+        std::snprintf(hex, sizeof hex, "\\u%04x", p[i]);
         out += hex;
       }
     }
   }
-  out.append(text.data() + run, text.size() - run);
   out += '"';
 }
 
@@ -106,33 +109,37 @@ void fixed_date(std::string& out, const export_entry& entry,
                 std::string_view text) {
   append_separator(out, fixed_count++);
   append_date(out, entry.day, entry.month, entry.year);
-  out += ", \"text\": ";
+  out.append(", \"text\": ", 10);
   json_append_string(text, out);
-  const bool holiday =
-      entry.kind == SOURCE_HOLIDAY || entry.kind == SOURCE_LEGAL_HOLIDAY;
-  out += holiday ? ", \"holiday\": true" : ", \"holiday\": false";
-  out += entry.kind == SOURCE_LEGAL_HOLIDAY ? ", \"legal_holiday\": true"
-                                            : ", \"legal_holiday\": false";
-  out += ", \"source\": \"";
-  out += source_name(entry.kind);
-  out += '"';
-  if (entry.kind == SOURCE_FILE) {
-    if (entry.file.data() != cached_file.data() ||
-        entry.file.size() != cached_file.size()) {
-      cached_file = entry.file;
-      cached_file_json.clear();
-      std::string name;
-      entry_text_utf8(entry.file, SOURCE_FILE, name);
-      json_append_string(name, cached_file_json);
-    }
-    out += ", \"file\": ";
-    out += cached_file_json;
-    out += ", \"line\": ";
-    out += std::to_string(entry.line);
-    out += '}';
-  } else {
-    out += ", \"file\": null, \"line\": null}";
+  // The members after the text, by the kind of the entry.
+  static constexpr std::string_view after_text[] = {
+      ", \"holiday\": false, \"legal_holiday\": false, \"source\": \"file\", "
+      "\"file\": ",
+      ", \"holiday\": true, \"legal_holiday\": false, \"source\": "
+      "\"holidays\", \"file\": null, \"line\": null}",
+      ", \"holiday\": true, \"legal_holiday\": true, \"source\": "
+      "\"holidays\", \"file\": null, \"line\": null}",
+      ", \"holiday\": false, \"legal_holiday\": false, \"source\": "
+      "\"completion\", \"file\": null, \"line\": null}",
+  };
+  const int kind = entry.kind >= SOURCE_FILE && entry.kind <= SOURCE_INTERNAL
+                       ? entry.kind
+                       : SOURCE_FILE;
+  out.append(after_text[kind]);
+  if (kind != SOURCE_FILE) return;
+  if (entry.file.data() != cached_file.data() ||
+      entry.file.size() != cached_file.size()) {
+    cached_file = entry.file;
+    cached_file_json.clear();
+    std::string name;
+    entry_text_utf8(entry.file, SOURCE_FILE, name);
+    json_append_string(name, cached_file_json);
   }
+  out += cached_file_json;
+  char line[32] = ", \"line\": ";
+  char* end = std::to_chars(line + 10, line + sizeof line - 1, entry.line).ptr;
+  *end++ = '}';
+  out.append(line, static_cast<std::size_t>(end - line));
 }
 
 void holiday(std::string& out, const export_holiday& h, std::string_view name) {
