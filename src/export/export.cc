@@ -237,6 +237,15 @@ std::string_view export_uid(char (&out)[UID_SIZE], int day, int month, int year,
   return std::string_view(out, static_cast<std::size_t>(p + 5 - out));
 }
 
+std::size_t copy_plain(std::string_view text, std::size_t from,
+                       const bool (&special)[256], std::string& out) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t i = from;
+  while (i < text.size() && !special[p[i]]) ++i;
+  out.append(text.data() + from, i - from);
+  return i;
+}
+
 char* put_digits(char* out, int value, int width) {
   for (int i = width - 1; i >= 0; --i) {
     out[i] = static_cast<char>('0' + value % 10);

@@ -62,6 +62,12 @@ char* put_digits(char* out, int value, int width);
 // position after it.
 char* put_date(char* out, int day, int month, int year);
 
+// Appends the bytes of `text` from `from` on up to the first one that
+// `special` marks, and returns that byte's position (text.size() when none
+// is left): the loop of both writers' escaping.
+std::size_t copy_plain(std::string_view text, std::size_t from,
+                       const bool (&special)[256], std::string& out);
+
 // iCalendar: `text` (UTF-8) escaped as a TEXT value.
 void ics_escape_text(std::string_view text, std::string& out);
 // iCalendar: appends the content line `line` and CRLF to `out`, folded so

@@ -50,15 +50,9 @@ constexpr special_bytes SPECIAL;
 }  // namespace
 
 void ics_escape_text(std::string_view text, std::string& out) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  std::size_t run = 0;  // start of the bytes not yet copied
-  for (std::size_t i = 0;; ++i) {
-    while (i < n && !SPECIAL.is[p[i]]) ++i;
-    out.append(text.data() + run, i - run);
-    if (i == n) break;
-    run = i + 1;
-    const unsigned char c = p[i];
+  for (std::size_t i = copy_plain(text, 0, SPECIAL.is, out); i < text.size();
+       i = copy_plain(text, i + 1, SPECIAL.is, out)) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c == '\n') {
       out += "\\n";
     } else if (c < 0x20 || c == 0x7F) {

@@ -54,16 +54,11 @@ void json_append_string(std::string_view text, std::string& out) {
     }
   };
   static constexpr escaped_bytes ESCAPED;
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
   out += '"';
-  std::size_t run = 0;  // start of the bytes not yet copied
-  for (std::size_t i = 0;; ++i) {
-    while (i < n && !ESCAPED.is[p[i]]) ++i;
-    out.append(text.data() + run, i - run);
-    if (i == n) break;
-    run = i + 1;
-    switch (p[i]) {
+  for (std::size_t i = copy_plain(text, 0, ESCAPED.is, out); i < text.size();
+       i = copy_plain(text, i + 1, ESCAPED.is, out)) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    switch (c) {
       case '"':
         out += "\\\"";
         break;
@@ -81,7 +76,7 @@ void json_append_string(std::string_view text, std::string& out) {
         break;
       default: {
         char hex[8];
-        std::snprintf(hex, sizeof hex, "\\u%04x", p[i]);
+        std::snprintf(hex, sizeof hex, "\\u%04x", c);
         out += hex;
       }
     }
