@@ -19,6 +19,7 @@ enum {
   SH_HOLIDAYS,  // %d...%d: first and last holiday year
   SH_FIXED,
   SH_FIXED_MODS,
+  SH_EXPORT,
   SH_MONTHS,  // %d...%d: 1, 12
   SH_MONTHS_MORE,
   SH_YEARS,  // %d...%d%*s: 1, 9999, padding 10 - len_year_max

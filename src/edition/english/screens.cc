@@ -171,6 +171,7 @@ const char* short_help_lines[SH_COUNT] = {
     "-c|C[]  = Fixed dates list of file `kronrc'; -f|F ARG[+ARG+...]=Use file "
     "ARG",
     "    ^^--> [g[] | [-adeEkloxz][N[d|w|+|-]|`mmdd'|`mmwww'N|t|[w|m|y[+|-]]]]",
+    "--icalendar|--json = The lists as iCalendar or JSON (UTF-8), no sheet",
     "mm    = Month in range: %d...%d                 List:  "
     "mm[/yyyy],...,mm[/yyyy]",
     "                    or: month name|.[.|+|-]    Range: mm[/yyyy]-mm[/yyyy]",

@@ -245,6 +245,8 @@ const char* short_help_lines[SH_COUNT] = {
     "-c|C[]  = Terminliste aus Datei `kronrc'; -f|F ARG[+ARG+...]=Benutze "
     "Datei ARG",
     "    ^^--> [g[] | [-adeEkloxz][N[d|w|+|-]|`mmtt'|`mmwww'N|t|[w|m|y[+|-]]]]",
+    "--icalendar|--json = Die Listen als iCalendar bzw. JSON (UTF-8), ohne "
+    "Blatt",
     "mm   = Monat im Bereich: %d...%d               Liste:   "
     "mm[/jjjj],...,mm[/jjjj]",
     "                   oder: Monatsname|.[.|+|-]  Bereich: "
