@@ -981,6 +981,8 @@ void fixed_date_list() {
   // The entries of this list lie in the blocks of the line check; they are
   // given up together when the list is printed.
   rc_entries_in_blocks = true;
+  // An export names where each entry came from.
+  rc_keep_sources = export_format != EXPORT_TEXT;
 
   const warning_period p = compute_warning_period();
   if (p.start != p.end) {
@@ -998,5 +1000,6 @@ void fixed_date_list() {
   }
   rc_release_entries();
   rc_entries_in_blocks = false;
+  rc_keep_sources = false;
   restore_state(saved, by_command);
 }

@@ -288,12 +288,11 @@ bool holiday_year_valid() {
 }
 
 // An export replaces the sheets and the text of the lists: no sheet line,
-// no highlighting and no pager; the entries keep where they came from.
+// no highlighting and no pager.
 void prepare_export() {
   suppr_cal_flag = true;
   highlight_flag = false;
   pager_flag = false;
-  rc_keep_sources = true;
 }
 
 int run(int argc, char* argv[]) {
