@@ -23,7 +23,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from compare import DATE_KRON, ensure_tools, hyperfine  # noqa: E402
+from compare import DATE_KRON, Command, ensure_tools, hyperfine  # noqa: E402
 
 WORDS = ["meeting", "call", "review", "payment", "party", "dentist",
          "renewal", "report", "lunch", "train"]
@@ -89,15 +89,20 @@ def main():
     os.environ.update(TZ="UTC", LC_ALL="C", HOME=work)
     os.environ.pop("KRON", None)
     base = [kron, DATE_KRON, "-f" + rc, "-cy"]
-    jobs = [("text list", base), ("--icalendar", base + ["--icalendar"]),
-            ("--json", base + ["--json"])]
-    times = hyperfine([c for _, c in jobs], opts.runs, opts.rounds, work)
+    commands = [Command("text list", base),
+                Command("--icalendar", base + ["--icalendar"]),
+                Command("--json", base + ["--json"])]
+    # Each runs once first: it must succeed and print something.
+    for c in commands:
+        if c.verify("export", work) == 0:
+            sys.exit("export_bench.py: %s printed nothing" % c.label)
+    times = hyperfine(commands, opts.runs, opts.rounds, work)
     print("%d resource lines, %s" % (opts.lines, " ".join(base[1:])))
     print()
     print("| job | ms | / text list |")
     print("|---|---|---|")
-    for (job, _), t in zip(jobs, times):
-        print("| %s | %.1f | %.2f |" % (job, t * 1000, t / times[0]))
+    for c, t in zip(commands, times):
+        print("| %s | %.1f | %.2f |" % (c.label, t * 1000, t / times[0]))
     shutil.rmtree(work, ignore_errors=True)
 
 
