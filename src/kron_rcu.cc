@@ -786,6 +786,8 @@ void export_entries(pending_dates& pending) {
   const char* previous = nullptr;
   for (int i = 0; i < rc_elems_count; ++i) {
     pending.order_from(static_cast<std::size_t>(i), next_range);
+    if (i + static_cast<int>(PREFETCH_AHEAD) < rc_elems_count)
+      prefetch(rc_elems[i + static_cast<int>(PREFETCH_AHEAD)]);
     const char* e = rc_elems[i];
     if (previous != nullptr && std::strcmp(e, previous) == 0) continue;
     previous = e;

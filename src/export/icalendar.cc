@@ -135,7 +135,7 @@ void event(std::string& out, std::string_view uid, int day, int month, int year,
     out += "CATEGORIES:HOLIDAY,LEGAL HOLIDAY\r\n";
   else if (kind == SOURCE_HOLIDAY)
     out += "CATEGORIES:HOLIDAY\r\n";
-  static constexpr char tail[] = "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+  static constexpr char tail[] = "END:VEVENT\r\n";
   out.append(tail, sizeof tail - 1);
 }
 
