@@ -12,6 +12,9 @@ breaks and lines long enough to be folded. The actual date is 22 December
 
 Usage: bench/export_bench.py [--kron build/kron] [--lines 1000000]
                              [--runs 20] [--rounds 4] [--data DIR]
+                             [--rc FILE]
+
+--rc times over FILE instead, e.g. a file of bench/gen_fixed_dates.py.
 """
 
 import argparse
@@ -74,6 +77,7 @@ def main():
     parser.add_argument("--no-install", action="store_true")
     parser.add_argument("--data", help="directory for the generated file "
                         "(kept; reused when present)")
+    parser.add_argument("--rc", help="time over this resource file instead")
     opts = parser.parse_args()
     if not os.access(opts.kron, os.X_OK):
         sys.exit("export_bench.py: no kron program at %s" % opts.kron)
@@ -84,7 +88,9 @@ def main():
     data = opts.data or work
     os.makedirs(data, exist_ok=True)
     rc = os.path.join(data, "export-%d.rc" % opts.lines)
-    if not os.path.exists(rc):
+    if opts.rc:
+        rc = os.path.abspath(opts.rc)
+    elif not os.path.exists(rc):
         generate(rc, opts.lines)
     os.environ.update(TZ="UTC", LC_ALL="C", HOME=work)
     os.environ.pop("KRON", None)
@@ -97,7 +103,7 @@ def main():
         if c.verify("export", work) == 0:
             sys.exit("export_bench.py: %s printed nothing" % c.label)
     times = hyperfine(commands, opts.runs, opts.rounds, work)
-    print("%d resource lines, %s" % (opts.lines, " ".join(base[1:])))
+    print(" ".join(base[1:]))
     print()
     print("| job | ms | / text list |")
     print("|---|---|---|")
