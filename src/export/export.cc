@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "console.h"
 #include "encoding.h"
 #include "kron_rcc.h"
 #include "kron_utl.h"
@@ -206,7 +207,8 @@ void entry_text_utf8(std::string_view text, int kind, std::string& out) {
     }
     plain = lines;
   }
-  if (kind == SOURCE_HOLIDAY || kind == SOURCE_LEGAL_HOLIDAY)
+  // The program's texts are UTF-8 already in UTF-8 mode.
+  if ((kind == SOURCE_HOLIDAY || kind == SOURCE_LEGAL_HOLIDAY) && !utf8_mode)
     out = cp850_to_utf8(plain);
   else if (is_valid_utf8(plain))
     out.assign(plain);
@@ -291,7 +293,8 @@ void export_fixed_date(const export_entry& entry) {
 }
 
 void export_holiday_entry(const export_holiday& holiday) {
-  const std::string name = cp850_to_utf8(holiday.name);
+  const std::string name =
+      utf8_mode ? user_text_to_utf8(holiday.name) : cp850_to_utf8(holiday.name);
   if (export_format == EXPORT_ICALENDAR)
     add_event('n', holiday.day, holiday.month, holiday.year, holiday.name, name,
               holiday.legal ? SOURCE_LEGAL_HOLIDAY : SOURCE_HOLIDAY);

@@ -42,7 +42,7 @@ void export_end();
 // The text of a fixed date entry as UTF-8: a '~' becomes a newline, "\~" a
 // '~'. Text from a resource file is taken as it is when it is well-formed
 // UTF-8 and as Latin-1 otherwise; the program's own texts (holidays) are
-// code page 850.
+// code page 850, except in UTF-8 mode, where they are UTF-8 already.
 void entry_text_utf8(std::string_view text, int kind, std::string& out);
 
 // The UID of an event: the date and a hash of the list's letter and the

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "kron_rcc.h"
 
 namespace {
@@ -155,6 +156,15 @@ TEST(Export, EntryTextsBecomeUtf8) {
     entry_text_utf8(c.text, c.kind, out);
     EXPECT_EQ(out, c.utf8) << c.text;
   }
+}
+
+// In UTF-8 mode the program's texts are UTF-8 already: nothing doubled.
+TEST(Export, HolidayTextsInUtf8ModeStay) {
+  set_utf8_mode(true);
+  std::string out;
+  entry_text_utf8("Bu\xC3\x9F- und Bettag", SOURCE_HOLIDAY, out);
+  set_utf8_mode(false);
+  EXPECT_EQ(out, "Bu\xC3\x9F- und Bettag");
 }
 
 TEST(Export, UidsDependOnListDateAndTextOnly) {
