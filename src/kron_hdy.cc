@@ -36,14 +36,6 @@ const char* seq_of(const hls_slot& slot) {
   return slot.seq != nullptr ? slot.seq : "";
 }
 
-int month_length(int month, int yr) {
-  return month == 2 ? february_days(yr) : month_days[month];
-}
-
-int year_length(int yr) {
-  return year_day(31, 12, yr);
-}
-
 // The actual date as a day of the year. While a sheet is built with -j,
 // act_day holds the day of the year already; that value exceeds the length
 // of act_month in every month but January, where both countings agree.
@@ -100,11 +92,11 @@ bool distance_of(int month, int yr, int yday, int today, int& distance) {
     return true;
   }
   if (fiscal_month > 1 && yr == act_year - 1 && month >= fiscal_month) {
-    distance = yday - (today + year_length(yr));
+    distance = yday - (today + reduced_year_length(yr));
     return true;
   }
   if (fiscal_month > 1 && yr == act_year + 1 && month < fiscal_month) {
-    distance = yday + year_length(act_year) - today;
+    distance = yday + reduced_year_length(act_year) - today;
     return true;
   }
   return false;
@@ -188,7 +180,8 @@ bool rule_date(const holiday_rule& rule, int yr, int easter, int leap, int& day,
 // Adds one holiday of `yr`, the first (index 0) or second year of the
 // computation, to the list and the marks.
 void add_holiday(const holiday_rule& rule, int yr, int index, int span_start,
-                 int easter, int leap, bool want_entry, bool mark_days) {
+                 int first_month, int easter, int leap, bool want_entry,
+                 bool mark_days) {
   int day = 0, month = 0;
   char mark = ' ';
   if (!rule_date(rule, yr, easter, leap, day, month, mark)) return;
@@ -198,7 +191,7 @@ void add_holiday(const holiday_rule& rule, int yr, int index, int span_start,
   const int yday = year_day(day, month, yr);
   if (span_start != 0) {
     if (index == 0 && yday < span_start) return;
-    if (index == 1 && yday >= year_day(1, fiscal_month, yr)) return;
+    if (index == 1 && yday >= year_day(1, first_month, yr)) return;
   }
   if (want_entry)
     append_holiday_entry(holiday_entry(rule.name, mark, day, month, yr));
@@ -292,6 +285,11 @@ void free_holiday_list() {
 }
 
 void holiday_table(bool clear, bool mark_days) {
+  holiday_table_of(year, fiscal_month, clear, mark_days);
+}
+
+void holiday_table_of(int first_year, int first_month, bool clear,
+                      bool mark_days) {
   free_holiday_list();
   if (clear) {
     std::memset(hd_marks, 0, sizeof hd_marks);
@@ -299,16 +297,16 @@ void holiday_table(bool clear, bool mark_days) {
   }
   const bool want_entries =
       holiday_flag || rc_enable_hda_flag || rc_enable_hdl_flag;
-  const int years = fiscal_month > 1 ? 2 : 1;
-  const int span_start = years == 2 ? year_day(1, fiscal_month, year) : 0;
+  const int years = first_month > 1 ? 2 : 1;
+  const int span_start = years == 2 ? year_day(1, first_month, first_year) : 0;
   for (int index = 0; index < years; ++index) {
-    const int yr = year + index;
+    const int yr = first_year + index;
     if (yr < HOLIDAY_YEAR_FIRST || yr > YEAR_LAST) continue;
     const int leap = february_days(yr) == 29 ? 1 : 0;
     const int easter = easter_sunday(yr);
     for (int i = 0; i < holiday_rule_count; ++i)
-      add_holiday(holiday_rules[i], yr, index, span_start, easter, leap,
-                  want_entries, mark_days);
+      add_holiday(holiday_rules[i], yr, index, span_start, first_month, easter,
+                  leap, want_entries, mark_days);
   }
   const int count = holiday_list_count();
   if (want_entries && holiday_flag && count >= 2) sort_holiday_list(count);

@@ -31,6 +31,12 @@ char holiday_mark(const char* entry);
 // exactly once, whichever caller computed the year before.
 void holiday_table(bool clear, bool mark_days);
 
+// holiday_table for the span of `first_year` that starts in `first_month`
+// (1 = January; a later month runs on into first_year + 1) instead of the
+// processed year and fiscal_month.
+void holiday_table_of(int first_year, int first_month, bool clear,
+                      bool mark_days);
+
 // Prints the eternal holiday list built by holiday_table and frees its
 // entries.
 void print_holiday_list();

@@ -3,6 +3,7 @@
 // dates and the %-sequences of a line's text.
 #pragma once
 
+#include "list_frame.h"
 #include "settings.h"
 
 // The parsed form of a date part.
@@ -135,17 +136,14 @@ bool resolve_relative(int n, int weekday, int& day, int& month, int year,
 bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
                       int& year, int kind);
 
-// The N'th weekday `day` (1..7) of `month` in `year` (0 means the processed
-// month / year), with the adjustments that let an every-month line hit in a
-// week or tomorrow period crossing a month or year end; these read
-// rc_period_start. On exit `day` is the day of the month, or `year` is -1.
-void resolve_nth_weekday(int& day, int& month, int& year, int& nth,
-                         bool& day_is_weekday);
-
-// First day of the warning period as day of the processed year (0 or less
-// when it begins in the previous year). rc_match_line stores its
-// period_start here before it resolves a line's forms.
-extern int rc_period_start;
+// The N'th weekday `day` (1..7) of `month` in `year` (0 means the month /
+// year of the frame), with the adjustments that let an every-month line hit
+// in a week or tomorrow period crossing a month or year end, found from the
+// frame's period start. Left alone (nth 0, or an open month in a list that
+// is not one month's) nothing changes; otherwise day_is_weekday is cleared
+// and on exit `day` is the day of the month, or `year` is -1.
+void resolve_nth_weekday(const list_frame& frame, int& day, int& month,
+                         int& year, int& nth, bool& day_is_weekday);
 
 // --- line matching and text expansion
 // ------------------------------------------
@@ -163,25 +161,31 @@ extern bool rc_entries_in_blocks;
 void rc_release_entries();
 
 // Expands the %-sequences of the text part `text` for an entry dated
-// day.month.entry_year and writes the result (at most `max_len` characters)
-// into `out`, which may be the buffer that holds `text`. `entry_year` is the
-// processed year plus the next-year mark minus the previous-year mark;
+// day.month.entry_year of the list `frame` and writes the result (at most
+// `max_len` characters) into `out`, which may be the buffer that holds
+// `text`. `entry_year` is the frame's year plus the next-year mark minus
+// the previous-year mark;
 // `next_year_mark` (0 or 1) is the next-year mark itself. `fields` are the
 // line's resolved date part fields. Malformed date arguments end the run
 // with the date part messages naming `origin`, `line_number` and
 // `line_text`. True when a %s or %e sequence cancels the entry (then `out`
 // is left unchanged).
-bool expand_text_part(const char* text, char* out, int max_len, int day,
-                      int month, int entry_year, int next_year_mark,
-                      const date_part& fields, const char* origin,
-                      int line_number, const char* line_text);
+bool expand_text_part(const list_frame& frame, const char* text, char* out,
+                      int max_len, int day, int month, int entry_year,
+                      int next_year_mark, const date_part& fields,
+                      const char* origin, int line_number,
+                      const char* line_text);
 
-// The first form: expands `text` in place; the next-year mark is taken as
-// 1 when `year` lies after the processed year, and `text` stands for the
-// line in messages.
-bool expand_text_part(char* text, int max_len, int day, int month, int year,
-                      const date_part& fields, const char* origin,
-                      int line_number);
-
+// Checks one resource line against the list `frame` and appends an entry
+// "yyyymmdd text" ("yyyymmdd (origin) text" with rc_show_origin_flag) to
+// rc_elems for each day of the period it names: none, one, or two (a second
+// occurrence in the second year of the span, or today and tomorrow under
+// modifier d). `count` is rc_elems_count; an entry equal to the one before
+// is not appended again. On a hit `line` receives the expanded text of the
+// first entry. A malformed date part, or a fixed date that does not exist,
+// ends the run with 116, 117, 121, 122 or 123 naming `origin` and
+// `line_number`. Reads the frame and the output settings (origin, week
+// numbers, len_year_max), changes no setting; sets week_pad to 2 when an
+// entry lies in week 0 and week numbers are shown.
 void rc_match_line(char* line, const char* origin, int& line_number, int& count,
-                   int period_start, int period_end, int today_weekday);
+                   const list_frame& frame);

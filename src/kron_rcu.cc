@@ -1,12 +1,12 @@
 // kron_rcu: the warning period and the fixed date list.
 //
-// fixed_date_list turns the period settings into bounds (compute_warning
-// _period), feeds the holidays and every line of the resource files through
-// the line check, completes the list with the dates that have no entry under
-// the upper-case option forms, sorts the entries as texts (which sorts them
-// by date) and prints them. The period may change the actual date, the
-// month, the week start and the period flags; all of them are restored at
-// every exit, so the sheets can print one list after another.
+// fixed_date_list makes the list's frame from the settings (make_list_frame:
+// the span, the period bounds, the date the period treats as today, the week
+// start and the period kind), feeds the holidays and every line of the
+// resource files through the line check, completes the list with the dates
+// that have no entry under the upper-case option forms, sorts the entries as
+// texts (which sorts them by date) and prints them. The settings are only
+// read, so the sheets can print one list after another.
 //
 // Period bounds are days of the processed year in the reduced counting of
 // year_day, the end exclusive; equal bounds are an empty period.
@@ -30,27 +30,19 @@
 #include "kron_rcc.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
+#include "list_frame.h"
 #include "settings.h"
 
 namespace {
 
 using Uint = unsigned int;
 
-int leap_of(int y) {
-  return february_days(y) == 29 ? 1 : 0;
-}
-int year_length(int y) {
-  return 365 + leap_of(y);
-}
-
-// The actual date becomes day `yday` (reduced counting) of the actual year.
-void set_actual_to_year_day(int yday) {
-  int d, m, y;
-  day_number_to_date(date_to_day_number(1, 1, act_year) + yday - 1, d, m, y);
-  act_day = d;
-  act_month = m;
-  act_year = y;
-  month = m;
+// The date of day `yday` (reduced counting) of year `y`.
+list_date date_of_year_day(int yday, int y) {
+  list_date d{};
+  day_number_to_date(date_to_day_number(1, 1, y) + yday - 1, d.day, d.month,
+                     d.year);
+  return d;
 }
 
 void fail_assertion(const char* text, int line) {
@@ -59,62 +51,17 @@ void fail_assertion(const char* text, int line) {
   std::abort();
 }
 
-// Everything a list may change while it is built.
-struct saved_state {
-  int month, fiscal_month, start_day;
-  int act_day, act_month, act_year;
-  bool is_leap_year;
-  bool rc_week_n_flag, rc_period_list;
-  bool period_flags[8];
-};
-
-bool* const period_flag_ptrs[8] = {
-    &rc_period_flag, &rc_tomorrow_flag,  &rc_week_flag,     &rc_month_flag,
-    &rc_year_flag,   &rc_week_year_flag, &rc_forwards_flag, &rc_backwards_flag,
-};
-
-saved_state save_state() {
-  saved_state s{};
-  s.month = month;
-  s.fiscal_month = fiscal_month;
-  s.start_day = start_day;
-  s.act_day = act_day;
-  s.act_month = act_month;
-  s.act_year = act_year;
-  s.is_leap_year = is_leap_year;
-  s.rc_week_n_flag = rc_week_n_flag;
-  s.rc_period_list = rc_period_list;
-  for (int i = 0; i < 8; ++i) s.period_flags[i] = *period_flag_ptrs[i];
-  return s;
-}
-
-// A month or year command clears the period flags for good; every other
-// change lasts only as long as the list.
-void restore_state(const saved_state& s, bool keep_flags_cleared) {
-  month = s.month;
-  fiscal_month = s.fiscal_month;
-  start_day = s.start_day;
-  act_day = s.act_day;
-  act_month = s.act_month;
-  act_year = s.act_year;
-  is_leap_year = s.is_leap_year;
-  rc_week_n_flag = s.rc_week_n_flag;
-  rc_period_list = s.rc_period_list;
-  if (!keep_flags_cleared)
-    for (int i = 0; i < 8; ++i) *period_flag_ptrs[i] = s.period_flags[i];
-}
-
 // --- holidays
 // -----------------------------------------------------------------
 
-bool in_holiday_range(int y) {
+bool in_holiday_range(int y, int first_month) {
   return (y >= HOLIDAY_YEAR_FIRST && y <= YEAR_LAST) ||
-         (y == HOLIDAY_YEAR_FIRST - 1 && fiscal_month > 1);
+         (y == HOLIDAY_YEAR_FIRST - 1 && first_month > 1);
 }
 
 // Passes the holidays of the holiday list to the line check: all of them
 // with e, the legal days only with E.
-void feed_holidays(const warning_period& p) {
+void feed_holidays(const list_frame& f) {
   const int date_len = len_year_max + 4;
   const int name_pos = len_year_max + 5;
   for (int i = 0; i < HD_ELEMS_MAX; ++i) {
@@ -129,52 +76,42 @@ void feed_holidays(const warning_period& p) {
     std::snprintf(line, sizeof line, "%.*s %.*s", date_len, h, name_len,
                   h + name_pos);
     int line_number = i;
-    rc_match_line(line, RCU_ORIGIN_HOLIDAYS, line_number, rc_elems_count,
-                  p.start, p.end, p.today_weekday);
+    rc_match_line(line, RCU_ORIGIN_HOLIDAYS, line_number, rc_elems_count, f);
   }
 }
 
 // Holidays of the processed year, and of the neighbouring year that a
 // tomorrow or week period reaches into.
-void take_in_holidays(const warning_period& p) {
+void take_in_holidays(const list_frame& f) {
   if (!rc_enable_hda_flag && !rc_enable_hdl_flag) return;
-  feed_holidays(p);
+  feed_holidays(f);
   if (!holiday_flag) free_holiday_list();
 
-  if (!(rc_tomorrow_flag || rc_week_flag) || rc_have_cmd ||
-      week_one_month_flag || week_two_months_flag)
+  if (!(f.tomorrow || f.week) || f.by_command || week_one_month_flag ||
+      week_two_months_flag)
     return;
-  const bool only_forwards = rc_forwards_flag && !rc_backwards_flag;
-  const bool only_backwards = rc_backwards_flag && !rc_forwards_flag;
+  const bool only_forwards = f.forwards && !f.backwards;
+  const bool only_backwards = f.backwards && !f.forwards;
+  const int y = f.year;
   int neighbours[2];
   int n = 0;
-  if (p.start <= 0 && year > YEAR_FIRST && !only_forwards)
-    neighbours[n++] = year - 1;
-  if (p.end > year_length(year) + 1 && year < YEAR_LAST && !only_backwards)
-    neighbours[n++] = year + 1;
+  if (f.period_start <= 0 && y > YEAR_FIRST && !only_forwards)
+    neighbours[n++] = y - 1;
+  if (f.period_end > full_year_length(y) + 1 && y < YEAR_LAST &&
+      !only_backwards)
+    neighbours[n++] = y + 1;
   bool computed = false;
   for (int i = 0; i < n; ++i) {
-    if (!in_holiday_range(neighbours[i])) continue;
-    const int saved_year = year, saved_month = month;
-    const bool saved_leap = is_leap_year;
-    const int saved_d = act_day, saved_m = act_month, saved_y = act_year;
-    year = neighbours[i];
-    is_leap_year = leap_of(year) != 0;
-    holiday_table(true, true);
-    year = saved_year;
-    is_leap_year = saved_leap;
-    feed_holidays(p);
+    if (!in_holiday_range(neighbours[i], f.fiscal_month)) continue;
+    holiday_table_of(neighbours[i], f.fiscal_month, true, true);
+    feed_holidays(f);
     free_holiday_list();
-    month = saved_month;
-    act_day = saved_d;
-    act_month = saved_m;
-    act_year = saved_y;
     computed = true;
   }
   // The marks of the processed year highlight the list, and the eternal
   // holiday list may still need its entries.
-  if (computed && in_holiday_range(year)) {
-    holiday_table(true, true);
+  if (computed && in_holiday_range(y, f.fiscal_month)) {
+    holiday_table_of(y, f.fiscal_month, true, true);
     if (!holiday_flag) free_holiday_list();
   }
 }
@@ -182,11 +119,11 @@ void take_in_holidays(const warning_period& p) {
 // --- resource files
 // -------------------------------------------------------------
 
-void match_lines_of(FILE* fp, char* name, const warning_period& p,
+void match_lines_of(FILE* fp, char* name, const list_frame& f,
                     bool is_included);
 
 void read_include(const char* line, const char* includer, int line_number,
-                  const warning_period& p) {
+                  const list_frame& f) {
   char name[TEXT_BUF];
   const int kind = parse_include_line(line, name);
   if (kind != FILE_INCL_USR && kind != FILE_INCL_SYS)
@@ -195,11 +132,11 @@ void read_include(const char* line, const char* includer, int line_number,
   if (!fp) return;
   local_date_vars saved;
   save_local_variables(saved);
-  match_lines_of(fp.get(), name, p, true);
+  match_lines_of(fp.get(), name, f, true);
   restore_local_variables(saved);
 }
 
-void match_lines_of(FILE* fp, char* name, const warning_period& p,
+void match_lines_of(FILE* fp, char* name, const list_frame& f,
                     bool is_included) {
   char* pool = static_cast<char*>(my_malloc(POOL_SIZE, ERR_NO_MEMORY,
                                             "kron_rcu", __LINE__,
@@ -214,17 +151,16 @@ void match_lines_of(FILE* fp, char* name, const warning_period& p,
     if (is_include) {
       if (is_included)
         my_error(ERR_INVALID_SUB_INCLUDE, name, line_number, line, 0);
-      read_include(line, name, line_number, p);
+      read_include(line, name, line_number, f);
     } else if (*line != '\0' && !is_dvar) {
-      rc_match_line(line, name, line_number, rc_elems_count, p.start, p.end,
-                    p.today_weekday);
+      rc_match_line(line, name, line_number, rc_elems_count, f);
     }
   }
   std::free(pool);
 }
 
 // The -f/-F list of names separated by '+', or the standard file.
-void read_resource_files(const warning_period& p) {
+void read_resource_files(const list_frame& f) {
   char list[TEXT_BUF];
   std::snprintf(list, sizeof list, "%s",
                 rc_filename != nullptr ? rc_filename : "kronrc");
@@ -238,7 +174,7 @@ void read_resource_files(const warning_period& p) {
       file_ptr fp = search_file(name, FILE_RC);
       if (fp) {
         inherit_global_variables();
-        match_lines_of(fp.get(), name, p, false);
+        match_lines_of(fp.get(), name, f, false);
         fp.reset();
         reset_local_variables();
       }
@@ -424,12 +360,12 @@ void sort_ascending() {
 }
 
 // Gives every day of the period without an entry an empty one.
-void complete_dates(const warning_period& p) {
+void complete_dates(const list_frame& f) {
   sort_ascending();
   const int date_len = len_year_max + 4;
   const int known = rc_elems_count;
   int k = 0;
-  const bool may_cross = rc_tomorrow_flag || rc_week_flag;
+  const bool may_cross = f.tomorrow || f.week;
   auto visit = [&](int d, int m, int y) {
     char key[32];
     std::snprintf(key, sizeof key, "%0*d%02d%02d", len_year_max, y, m, d);
@@ -438,21 +374,20 @@ void complete_dates(const warning_period& p) {
     char line[TEXT_BUF];
     std::snprintf(line, sizeof line, "%s ", key);
     int line_number = 0;
-    rc_match_line(line, RCU_ORIGIN_INTERNAL, line_number, rc_elems_count,
-                  p.start, p.end, p.today_weekday);
+    rc_match_line(line, RCU_ORIGIN_INTERNAL, line_number, rc_elems_count, f);
   };
-  const int first_number = date_to_day_number(1, 1, year);
-  for (int yd = p.start; yd < p.end; ++yd) {
+  const int first_number = date_to_day_number(1, 1, f.year);
+  for (int yd = f.period_start; yd < f.period_end; ++yd) {
     int d, m, y;
     day_number_to_date(first_number + yd - 1, d, m, y);
     if (y < YEAR_FIRST || y > YEAR_LAST) continue;
-    if (y != year && !may_cross) continue;
+    if (y != f.year && !may_cross) continue;
     visit(d, m, y);
   }
   // A year that starts at a later month runs on into the next year; the line
   // check keeps only the days of the span.
-  if (fiscal_month > 1 && year < YEAR_LAST) {
-    const int next = year + 1;
+  if (f.fiscal_month > 1 && f.year < YEAR_LAST) {
+    const int next = f.year + 1;
     const int number = date_to_day_number(1, 1, next);
     for (int i = 0;; ++i) {
       int d, m, y;
@@ -584,13 +519,9 @@ int digits_of(int n) {
   return w;
 }
 
-struct today_date {
-  int day, month, year;
-};
-
 // Week, weekday and date columns of an entry; `visible` receives their
 // width on the screen (highlighting sequences take none).
-void date_columns(int d, int m, int y, const today_date& today, line_builder& s,
+void date_columns(int d, int m, int y, const list_date& today, line_builder& s,
                   int& visible) {
   const int start_len = s.len;
   if (rc_week_number_flag) {
@@ -700,7 +631,7 @@ void add_entry_text(const char* text, line_builder& line, int indent) {
   if (line.len - prefix_bytes > room) line.len = prefix_bytes + room;
 }
 
-void print_entries(const today_date& today, pending_dates& pending) {
+void print_entries(const list_date& today, pending_dates& pending) {
   const bool grouped = rc_grp_sep != nullptr;
   const std::string sep = grouped ? group_separator() : std::string();
   print_line("");
@@ -766,159 +697,168 @@ void print_entries(const today_date& today, pending_dates& pending) {
 
 }  // namespace
 
-warning_period compute_warning_period() {
-  const int leap = is_leap_year ? 1 : 0;
+list_frame make_list_frame() {
+  list_frame f{};
+  f.year = year;
+  f.month = month;
+  f.fiscal_month = fiscal_month;
+  f.is_leap_year = year >= YEAR_FIRST && year <= YEAR_LAST
+                       ? february_days(year) == 29
+                       : is_leap_year;
+  f.three_month_mode = is_3month_mode || is_3month_mode2;
+  f.three_month_list = (is_3month_mode && is_fiscal_year) || is_3month_mode2;
+  f.today = {act_day, act_month, act_year};
+  f.marked = f.today;
+  recorded_actual_date(f.actual.day, f.actual.month, f.actual.year);
+  f.start_day = start_day;
+  f.by_command = rc_have_cmd;
+  f.tomorrow = rc_tomorrow_flag;
+  f.week = rc_week_flag;
+  f.month_period = rc_month_flag;
+  f.year_period = rc_year_flag;
+  f.days = rc_period_flag;
+  f.week_year = rc_week_year_flag;
+  f.forwards = rc_forwards_flag;
+  f.backwards = rc_backwards_flag;
+  f.listed = rc_period_list;
+  f.week_n = false;
+  f.with_today = rc_have_today_in_list != 0;
+
+  const int leap = f.is_leap_year ? 1 : 0;
   const int after_year = 366 + leap;  // first day after the processed year
   const int t = year_day(act_day, act_month, act_year);
-  const int d = rc_have_today_in_list ? 1 : 0;
+  const int d = f.with_today ? 1 : 0;
   const int n = rc_period;
   const int wd = weekday_of(act_day, act_month, act_year);
-  warning_period p{t, t + 1, wd};
-  auto empty = [&p, t]() { p.start = p.end = t; };
+  f.period_start = t;
+  f.period_end = t + 1;
+  f.today_weekday = wd;
+  auto empty = [&f, t]() { f.period_start = f.period_end = t; };
+  auto set = [&f](int start, int end) {
+    f.period_start = start;
+    f.period_end = end;
+  };
   auto month_start = [](int m, int y) { return year_day(1, m, y); };
   auto next_month_start = [after_year](int m, int y) {
     return m == 12 ? after_year : year_day(1, m + 1, y);
   };
+  // The day N days away becomes today.
+  auto move_today = [&f](int yday) {
+    f.today = date_of_year_day(yday, f.today.year);
+    f.month = f.today.month;
+  };
 
-  if (rc_have_cmd) {
-    reset_period();
-    if (month != 0) {
-      p.start = month_start(month, year);
-      p.end = next_month_start(month, year);
-    } else {
-      p.start = 1;
-      p.end = after_year;
-    }
-  } else if (rc_tomorrow_flag) {
-    rc_period_list = false;
-    p.end = t + 2;
-  } else if (rc_week_flag) {
-    rc_period_list = false;
-    const int first = t - (wd - start_day + 7) % 7;
-    if (rc_forwards_flag) {
-      p.start = t + 1 - d;
-      p.end = first + 7;
-    } else if (rc_backwards_flag) {
-      p.start = first;
-      p.end = t + d;
-    } else {
-      p.start = first;
-      p.end = first + 7;
-    }
-  } else if (rc_month_flag) {
-    rc_period_list = false;
+  if (f.by_command) {
+    f.tomorrow = f.week = f.month_period = f.year_period = false;
+    f.days = f.week_year = f.forwards = f.backwards = false;
+    if (f.month != 0)
+      set(month_start(f.month, f.year), next_month_start(f.month, f.year));
+    else
+      set(1, after_year);
+  } else if (f.tomorrow) {
+    f.listed = false;
+    f.period_end = t + 2;
+  } else if (f.week) {
+    f.listed = false;
+    const int first = t - (wd - f.start_day + 7) % 7;
+    if (f.forwards)
+      set(t + 1 - d, first + 7);
+    else if (f.backwards)
+      set(first, t + d);
+    else
+      set(first, first + 7);
+  } else if (f.month_period) {
+    f.listed = false;
     const int first = month_start(act_month, act_year);
     const int next = next_month_start(act_month, act_year);
-    if (rc_forwards_flag) {
-      p.start = t + 1 - d;
-      p.end = next;
-    } else if (rc_backwards_flag) {
-      p.start = first;
-      p.end = t + d;
-    } else {
-      p.start = first;
-      p.end = next;
-    }
-  } else if (rc_year_flag) {
-    rc_period_list = false;
-    if (rc_forwards_flag) {
-      p.start = t + 1 - d;
-      p.end = after_year;
-    } else if (rc_backwards_flag) {
-      p.start = 1;
-      p.end = t + d;
-    } else {
-      p.start = 1;
-      p.end = after_year;
-    }
-  } else if (rc_period_flag && rc_week_year_flag) {
-    start_day = 1;
-    p.today_weekday = 1;
+    if (f.forwards)
+      set(t + 1 - d, next);
+    else if (f.backwards)
+      set(first, t + d);
+    else
+      set(first, next);
+  } else if (f.year_period) {
+    f.listed = false;
+    if (f.forwards)
+      set(t + 1 - d, after_year);
+    else if (f.backwards)
+      set(1, t + d);
+    else
+      set(1, after_year);
+  } else if (f.days && f.week_year) {
+    f.start_day = 1;
+    f.today_weekday = 1;
     const int monday = week_monday(n, act_year);
     if (monday == WEEK_INVALID) {
       empty();
-    } else if (!rc_period_list) {
+    } else if (!f.listed) {
       int m_year = act_year;
       int m_day = monday;
       if (m_day <= 0) {
         --m_year;
-        if (m_year >= YEAR_FIRST) m_day += year_length(m_year);
+        if (m_year >= YEAR_FIRST) m_day += full_year_length(m_year);
       }
       int dd, mm;
       if (m_year < YEAR_FIRST ||
-          !year_day_to_date(m_day, leap_of(m_year), dd, mm)) {
+          !year_day_to_date(m_day, february_days(m_year) == 29 ? 1 : 0, dd,
+                            mm)) {
         empty();
       } else {
-        p.start = monday;
-        p.end = monday + 7;
-        rc_week_flag = true;
-        rc_week_n_flag = true;
-        act_day = dd;
-        act_month = mm;
-        act_year = m_year;
-        month = mm;
-        fiscal_month = 1;
+        set(monday, monday + 7);
+        f.week = true;
+        f.week_n = true;
+        f.today = {dd, mm, m_year};
+        f.month = mm;
+        f.fiscal_month = 1;
       }
     } else if (monday > t) {
       if (monday >= 365 + leap) {
         empty();
       } else {
-        rc_forwards_flag = true;
-        p.start = t + 1 - d;
-        p.end = std::min(monday + 7, after_year);
+        f.forwards = true;
+        set(t + 1 - d, std::min(monday + 7, after_year));
       }
     } else if (t == 1) {
       empty();
     } else {
-      rc_backwards_flag = true;
-      p.start = std::max(monday, 1);
-      p.end = t + d;
+      f.backwards = true;
+      set(std::max(monday, 1), t + d);
     }
-  } else if (rc_period_flag && rc_forwards_flag) {
+  } else if (f.days && f.forwards) {
     if (t == 365 + leap) {
       empty();
-    } else if (rc_period_list) {
-      p.start = t + 1 - d;
-      p.end = std::min(t + n + 1, after_year);
+    } else if (f.listed) {
+      set(t + 1 - d, std::min(t + n + 1, after_year));
     } else if (t + n > 365 + leap) {
       empty();
     } else {
-      rc_forwards_flag = false;
-      rc_period_flag = false;
-      set_actual_to_year_day(t + n);
-      p.start = t + n;
-      p.end = t + n + 1;
+      f.forwards = false;
+      f.days = false;
+      move_today(t + n);
+      set(t + n, t + n + 1);
     }
-  } else if (rc_backwards_flag) {
+  } else if (f.backwards) {
     if (t == 1) {
       empty();
-    } else if (rc_period_list) {
-      p.start = std::max(t - n, 1);
-      p.end = t + d;
+    } else if (f.listed) {
+      set(std::max(t - n, 1), t + d);
     } else if (t - n <= 0) {
       empty();
     } else {
-      rc_backwards_flag = false;
-      rc_period_flag = false;
-      set_actual_to_year_day(t - n);
-      p.start = t - n;
-      p.end = t - n + 1;
+      f.backwards = false;
+      f.days = false;
+      move_today(t - n);
+      set(t - n, t - n + 1);
     }
   } else {
-    rc_period_list = false;
+    f.listed = false;
   }
-  day = p.start;
-  return p;
+  f.month_open = f.month == 0;
+  if (f.month_open) f.month = f.today.month;
+  return f;
 }
 
 void fixed_date_list() {
-  const saved_state saved = save_state();
-  const bool by_command = rc_have_cmd;
-  const today_date today{act_day, act_month, act_year};
-  if (year >= YEAR_FIRST && year <= YEAR_LAST)
-    is_leap_year = leap_of(year) != 0;
-  rc_week_n_flag = false;
-
   if (rc_elems == nullptr) {
     if (!(rc_elems_max > 0)) fail_assertion("rc_elems_max>0", __LINE__);
     if (!((Uint)rc_elems_max <= testval))
@@ -933,18 +873,17 @@ void fixed_date_list() {
   // given up together when the list is printed.
   rc_entries_in_blocks = true;
 
-  const warning_period p = compute_warning_period();
-  if (p.start != p.end) {
-    take_in_holidays(p);
-    read_resource_files(p);
+  const list_frame f = make_list_frame();
+  if (f.period_start != f.period_end) {
+    take_in_holidays(f);
+    read_resource_files(f);
     if (rc_elems_count > 0 || rc_all_dates_flag) {
-      if (rc_all_dates_flag) complete_dates(p);
+      if (rc_all_dates_flag) complete_dates(f);
       static pending_dates pending;
       sort_entries(pending);
-      if (rc_elems_count > 0) print_entries(today, pending);
+      if (rc_elems_count > 0) print_entries(f.marked, pending);
     }
   }
   rc_release_entries();
   rc_entries_in_blocks = false;
-  restore_state(saved, by_command);
 }

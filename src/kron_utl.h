@@ -43,6 +43,15 @@ void day_number_to_date(int number, int& day, int& month, int& year);
 int weekday_of(int day, int month, int year);  // 1 = Monday
 int year_day(int day, int month, int year);    // reduced counting
 int february_days(int year);                   // 28 or 29
+// Days of `month` (1..12): February as february_days; the month of the
+// reform counted in full, its dropped days included.
+int month_length(int month, int year);
+// 365 + leap day: the full-length counting of year_day_to_date, the dropped
+// days of the reform included.
+int full_year_length(int year);
+// The days the year really has: year_day of 31 December, the reduced
+// counting, so the reform year is shorter.
+int reduced_year_length(int year);
 bool is_valid_date(int day, int month, int year);
 // Full-length counting; false (day, month untouched) when out of range.
 bool year_day_to_date(int yday, int leap, int& day, int& month);
@@ -85,6 +94,10 @@ int umlaut_length(const char* text);
 // Records the system date and time (once) and sets the actual date from it or
 // from pct_date; false when pct_date is not a valid date.
 bool set_actual_date();
+
+// The actual date as the last set_actual_date made it. act_day.. may hold
+// another date while a sheet is built; this one stays.
+void recorded_actual_date(int& day, int& month, int& year);
 
 // --- usage line and hint -----------------------------------------------------
 

@@ -88,7 +88,6 @@ bool rc_week_year_flag;
 bool rc_forwards_flag;
 bool rc_backwards_flag;
 int rc_period;
-bool rc_week_n_flag;
 bool week_one_month_flag;
 bool week_two_months_flag;
 const char* const arg_opt_letters = "FHRbfmsv";
@@ -143,6 +142,5 @@ void init_settings() {
   rc_month_flag = rc_year_flag = rc_week_year_flag = false;
   rc_forwards_flag = rc_backwards_flag = false;
   rc_period = 0;
-  rc_week_n_flag = false;
   week_one_month_flag = week_two_months_flag = false;
 }

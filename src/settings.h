@@ -171,7 +171,6 @@ extern bool rc_week_year_flag;
 extern bool rc_forwards_flag;
 extern bool rc_backwards_flag;
 extern int rc_period;
-extern bool rc_week_n_flag;  // the week period is week N of the year
 
 // Set by the sheet sequencing for a fixed-date week period.
 extern bool week_one_month_flag;

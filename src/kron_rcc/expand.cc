@@ -14,6 +14,7 @@
 #include "kron_rcc.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
+#include "list_frame.h"
 #include "settings.h"
 
 namespace {
@@ -22,6 +23,7 @@ namespace {
 struct entry_date {
   int day, month, year;  // year: processed year + next mark - previous mark
   int next_year_mark;
+  const list_frame* frame;
   const date_part* fields;
   const char* origin;
   int line_number;
@@ -33,10 +35,6 @@ char to_lower(char c) {
 }
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
-}
-
-int month_length(int m, int y) {
-  return m == 2 ? february_days(y) : month_days[m];
 }
 
 // The expanded text under construction. It holds more than any caller's
@@ -110,15 +108,11 @@ const char* expand_time(const char* p, text_out& out) {
   return p;
 }
 
-// %d %w %m %y: the entry's distance from the actual date, which is taken
-// afresh (a sheet or list may have moved act_day for a while).
+// %d %w %m %y: the entry's distance from the actual date of the run (not
+// the day a period or a sheet treats as today).
 void expand_distance(char kind, const entry_date& e, text_out& out) {
-  const int saved_day = act_day, saved_month = act_month, saved_year = act_year;
-  set_actual_date();
-  const int ad = act_day, am = act_month, ay = act_year;
-  act_day = saved_day;
-  act_month = saved_month;
-  act_year = saved_year;
+  const list_date& actual = e.frame->actual;
+  const int ad = actual.day, am = actual.month, ay = actual.year;
   long value = 0;
   switch (kind) {
     case 'd':
@@ -188,15 +182,16 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
   // it when a week or tomorrow period crosses New Year, or into the second
   // calendar year of a fiscal year. Its relative forms are resolved in that
   // year. A year the argument names itself is never moved.
+  const list_frame& f = *e.frame;
   int ay = a.year;
   if (ay == 0) {
-    if (fiscal_month > 1 && e.fields != nullptr && e.fields->year > 0) {
+    if (f.fiscal_month > 1 && e.fields != nullptr && e.fields->year > 0) {
       ay = e.fields->year;
     } else {
-      ay = year;
-      const int previous_year_mark = e.year < year + e.next_year_mark ? 1 : 0;
-      const bool short_period = rc_tomorrow_flag || rc_week_flag;
-      if (a.nth == 0 && (fiscal_month > 1 || short_period))
+      ay = f.year;
+      const int previous_year_mark = e.year < f.year + e.next_year_mark ? 1 : 0;
+      const bool short_period = f.tomorrow || f.week;
+      if (a.nth == 0 && (f.fiscal_month > 1 || short_period))
         ay += e.next_year_mark;
       if (a.nth == 0 && short_period) ay -= previous_year_mark;
     }
@@ -237,7 +232,7 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
   }
   if (a.day == 99 && !a.day_is_weekday) a.day = month_length(a.month, ay);
   if (a.nth != 0)
-    resolve_nth_weekday(a.day, a.month, ay, a.nth, a.day_is_weekday);
+    resolve_nth_weekday(f, a.day, a.month, ay, a.nth, a.day_is_weekday);
   if (ay < YEAR_FIRST || ay > YEAR_LAST) return after;
 
   const int distance = days_between(a.day, a.month, ay, e.day, e.month, e.year);
@@ -281,13 +276,14 @@ void drop_double_blank(const char* p, text_out& out) {
 
 }  // namespace
 
-bool expand_text_part(const char* text, char* out, int max_len, int day,
-                      int month, int entry_year, int next_year_mark,
-                      const date_part& fields, const char* origin,
-                      int line_number, const char* line_text) {
+bool expand_text_part(const list_frame& frame, const char* text, char* out,
+                      int max_len, int day, int month, int entry_year,
+                      int next_year_mark, const date_part& fields,
+                      const char* origin, int line_number,
+                      const char* line_text) {
   if (max_len < 0) max_len = 0;
   if (max_len > MAX_TEXT) max_len = MAX_TEXT;
-  const entry_date e{day,     month,  entry_year,  next_year_mark,
+  const entry_date e{day,     month,  entry_year,  next_year_mark, &frame,
                      &fields, origin, line_number, line_text};
   text_out result;
   const char* p = text;
@@ -352,14 +348,4 @@ bool expand_text_part(const char* text, char* out, int max_len, int day,
   if (static_cast<int>(result.size()) > max_len) result.resize(max_len);
   std::memcpy(out, result.c_str(), result.size() + 1);
   return false;
-}
-
-bool expand_text_part(char* text, int max_len, int day, int month, int year_,
-                      const date_part& fields, const char* origin,
-                      int line_number) {
-  const int next_year_mark = year_ > year ? 1 : 0;
-  const std::string line(text);
-  return expand_text_part(line.c_str(), text, max_len, day, month, year_,
-                          next_year_mark, fields, origin, line_number,
-                          line.c_str());
 }

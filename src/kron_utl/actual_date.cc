@@ -12,6 +12,7 @@
 namespace {
 
 bool clock_time_recorded = false;  // sys_hour.. hold the first call's time
+int recorded_day = 0, recorded_month = 0, recorded_year = 0;
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -168,14 +169,24 @@ bool complete(candidate& c) {
 
 bool set_actual_date() {
   read_clock();
-  if (pct_date == nullptr) return true;
-  candidate c;
-  c.m = act_month;
-  c.y = act_year;
-  if (!read_text(pct_date, c)) return false;
-  if (!c.finished && !complete(c)) return false;
-  act_day = c.d;
-  act_month = c.m;
-  act_year = c.y;
+  if (pct_date != nullptr) {
+    candidate c;
+    c.m = act_month;
+    c.y = act_year;
+    if (!read_text(pct_date, c)) return false;
+    if (!c.finished && !complete(c)) return false;
+    act_day = c.d;
+    act_month = c.m;
+    act_year = c.y;
+  }
+  recorded_day = act_day;
+  recorded_month = act_month;
+  recorded_year = act_year;
   return true;
+}
+
+void recorded_actual_date(int& day, int& month, int& year) {
+  day = recorded_day;
+  month = recorded_month;
+  year = recorded_year;
 }

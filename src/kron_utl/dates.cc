@@ -28,10 +28,6 @@ bool after_gap(int day, int month, int year) {
          (month == REFORM_MONTH && day > REFORM_LAST_DAY);
 }
 
-int month_length(int month, int year) {
-  return month == 2 ? february_days(year) : month_days[month];
-}
-
 int mod7(int n) {
   return ((n % 7) + 7) % 7;
 }
@@ -41,6 +37,18 @@ int mod7(int n) {
 int february_days(int year) {
   if (year <= REFORM_YEAR) return year % 4 == 0 ? 29 : 28;
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28;
+}
+
+int month_length(int month, int year) {
+  return month == 2 ? february_days(year) : month_days[month];
+}
+
+int full_year_length(int year) {
+  return 337 + february_days(year);
+}
+
+int reduced_year_length(int year) {
+  return year_day(31, 12, year);
 }
 
 int date_to_day_number(int day, int month, int year) {

@@ -231,6 +231,7 @@ void print_calendar_sheets() {
     is_fiscal_year = true;
     fiscal_month = month;
     year = act_year;
+    is_leap_year = february_days(year) == 29;
   } else if (day_period) {
     set_actual_date();
   } else if (cal_julian_flag) {

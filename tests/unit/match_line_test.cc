@@ -67,21 +67,18 @@ class MatchLine : public ::testing::Test {
 
   static std::vector<std::string> run(
       std::initializer_list<const char*> lines) {
-    const int saved_month = month, saved_day = act_day, saved_mon = act_month,
-              saved_year = act_year, saved_start = start_day;
-    const warning_period p = compute_warning_period();
+    return run_in(make_list_frame(), lines);
+  }
+
+  // The same with a frame made by hand.
+  static std::vector<std::string> run_in(
+      const list_frame& frame, std::initializer_list<const char*> lines) {
     for (const char* l : lines) {
       char buf[TEXT_BUF];
       std::snprintf(buf, sizeof buf, "%s", weekdays(l).c_str());
       int line_number = 1;
-      rc_match_line(buf, "test", line_number, rc_elems_count, p.start, p.end,
-                    p.today_weekday);
+      rc_match_line(buf, "test", line_number, rc_elems_count, frame);
     }
-    month = saved_month;
-    act_day = saved_day;
-    act_month = saved_mon;
-    act_year = saved_year;
-    start_day = saved_start;
     std::vector<std::string> out;
     for (int i = 0; i < rc_elems_count; ++i) out.emplace_back(rc_elems[i]);
     clear_entries();
@@ -291,13 +288,12 @@ TEST_F(MatchLine, OriginAndWeekPad) {
 
 TEST_F(MatchLine, TableGrowsInSteps) {
   today(15, 3, 1995);
-  const warning_period p = compute_warning_period();
+  const list_frame frame = make_list_frame();
   for (int i = 0; i < RC_ELEMS_MAX + 10; ++i) {
     char buf[TEXT_BUF];
     std::snprintf(buf, sizeof buf, "0 entry %d", i);
     int line_number = i;
-    rc_match_line(buf, "test", line_number, rc_elems_count, p.start, p.end,
-                  p.today_weekday);
+    rc_match_line(buf, "test", line_number, rc_elems_count, frame);
     if (i == 0) {
       EXPECT_STREQ(buf, "entry 0");  // the expanded text
     }
@@ -311,12 +307,11 @@ TEST_F(MatchLine, TableGrowsInSteps) {
 TEST_F(MatchLine, LongTextIsCutToTheLine) {
   today(15, 3, 1995);
   std::string l = "0 " + std::string(1500, 'x');
-  const warning_period p = compute_warning_period();
+  const list_frame frame = make_list_frame();
   char buf[TEXT_BUF];
   std::snprintf(buf, sizeof buf, "%s", l.c_str());
   int line_number = 1;
-  rc_match_line(buf, "test", line_number, rc_elems_count, p.start, p.end,
-                p.today_weekday);
+  rc_match_line(buf, "test", line_number, rc_elems_count, frame);
   ASSERT_EQ(rc_elems_count, 1);
   EXPECT_EQ(std::strlen(rc_elems[0]), static_cast<std::size_t>(MAX_TEXT));
 }
