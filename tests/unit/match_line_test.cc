@@ -336,4 +336,80 @@ TEST_F(MatchLine, TextsWithAndWithoutSequences) {
   }
 }
 
+// The line check reads its list from the frame alone: frames made by hand,
+// with settings that describe some other list entirely.
+class MatchLineFrame : public MatchLine {
+ protected:
+  void SetUp() override {
+    MatchLine::SetUp();
+    today(20, 7, 1990);
+    rc_tomorrow_flag = rc_backwards_flag = true;
+    fiscal_month = 5;
+  }
+
+  // A frame of the actual date d.m.y with no period: the day itself.
+  static list_frame day_frame(int d, int m, int y) {
+    list_frame f{};
+    f.year = y;
+    f.month = m;
+    f.fiscal_month = 1;
+    f.is_leap_year = february_days(y) == 29;
+    f.today = f.actual = f.marked = {d, m, y};
+    f.today_weekday = weekday_of(d, m, y);
+    f.start_day = 1;
+    f.period_start = year_day(d, m, y);
+    f.period_end = f.period_start + 1;
+    return f;
+  }
+};
+
+TEST_F(MatchLineFrame, WeekAcrossNewYear) {
+  // Thursday 1 January 2004; the week runs from Monday 29 December 2003.
+  list_frame f = day_frame(1, 1, 2004);
+  f.week = true;
+  f.period_start = -2;
+  f.period_end = 5;
+  EXPECT_EQ(run_in(f, {"00001230 Dec 30", "00000102 Jan 2", "000000{1} Mon",
+                       "00000030 day 30", "00000003 day 3", "00000015 day 15",
+                       "20031231 dated", "20021231 too early"}),
+            (list{"20031230 Dec 30", "20040102 Jan 2", "20031229 Mon",
+                  "20031230 day 30", "20040103 day 3", "20031231 dated"}));
+  // The same week from Sunday on: Sunday 28 December to Saturday 3 January.
+  f.start_day = 7;
+  f.period_start = -3;
+  f.period_end = 4;
+  EXPECT_EQ(run_in(f, {"000000{7} Sun", "000000{6} Sat", "00000004 day 4"}),
+            (list{"20031228 Sun", "20040103 Sat"}));
+}
+
+TEST_F(MatchLineFrame, TomorrowWithToday) {
+  list_frame f = day_frame(31, 12, 1995);
+  f.tomorrow = f.with_today = true;
+  f.period_end = f.period_start + 2;
+  EXPECT_EQ(run_in(f, {"00001231 Eve", "00000101 New", "0 every day"}),
+            (list{"19951231 Eve", "19960101 New", "19951231 every day",
+                  "19960101 every day"}));
+}
+
+TEST_F(MatchLineFrame, MonthByCommand) {
+  // February 1996 selected by a command, seen from 15 March 1995.
+  list_frame f = day_frame(15, 3, 1995);
+  f.by_command = true;
+  f.year = 1996;
+  f.month = 2;
+  f.is_leap_year = true;
+  f.period_start = 32;
+  f.period_end = 61;
+  EXPECT_EQ(
+      run_in(f, {"00000229 leap", "00000315 March", "00000010 day 10",
+                 "0000@e-46 Ash Wednesday"}),
+      (list{"19960229 leap", "19960210 day 10", "19960221 Ash Wednesday"}));
+}
+
+TEST_F(MatchLineFrame, DaysAreCountedFromTheFrameActualDate) {
+  list_frame f = day_frame(15, 3, 1995);
+  f.actual = {10, 3, 1995};
+  EXPECT_EQ(run_in(f, {"0 in %d days"}), (list{"19950315 in 5 days"}));
+}
+
 }  // namespace
