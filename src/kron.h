@@ -35,6 +35,15 @@ int match_long_option(char* text, int& id);
 // "--name[=words]" of option `id` for help texts; "" for an unknown id.
 const char* long_option_display(int id, bool with_arg);
 
+// Results of the option evaluation steps: OPT_OK, or the option error
+// number that report_option_error prints.
+enum {
+  OPT_OK = 0,
+  OPT_INVALID = 2,       // unknown letter or trailing text
+  OPT_NO_ARGUMENT = 4,   // a required argument is missing
+  OPT_BAD_ARGUMENT = 5,  // the argument is not accepted
+};
+
 // Prints the message of option error `number` (1..6) for `element` as the
 // vector holds it, the usage line and the hint, and ends the run with 126.
 // `is_long` picks the long forms of numbers 2 and 4. Any other number ends

@@ -284,6 +284,11 @@ void free_holiday_list() {
   }
 }
 
+bool is_holiday_year(int y, int first_month) {
+  return (y >= HOLIDAY_YEAR_FIRST && y <= YEAR_LAST) ||
+         (y == HOLIDAY_YEAR_FIRST - 1 && first_month > 1);
+}
+
 void holiday_table(bool clear, bool mark_days) {
   holiday_table_of(year, fiscal_month, clear, mark_days);
 }
@@ -313,11 +318,7 @@ void holiday_table_of(int first_year, int first_month, bool clear,
 }
 
 void print_holiday_list() {
-  // A dot command with a second character other than +/- shows the actual
-  // month alone (is_fiscal_year cleared): its list is that month's, not the
-  // three months from fiscal_month.
-  const bool three_months =
-      (is_3month_mode && is_fiscal_year) || is_3month_mode2;
+  const bool three_months = is_three_month_list();
   const bool week_display = week_one_month_flag || week_two_months_flag;
   const bool full_title =
       hd_title_flag && !week_display &&

@@ -26,6 +26,10 @@ int holiday_name_end(const char* entry);
 // The mark of `entry`: ' ', '#' or '*' (0 for a text too short for one).
 char holiday_mark(const char* entry);
 
+// True when holidays can be computed for the span of `year` that starts in
+// `first_month`: years 464..9999, or 463 when the span runs on into 464.
+bool is_holiday_year(int year, int first_month);
+
 // Computes the holidays of `year` (and of year + 1 for a later fiscal_month).
 // The list is emptied first, so it holds each holiday of this computation
 // exactly once, whichever caller computed the year before.

@@ -3,6 +3,7 @@
 // dates and the %-sequences of a line's text.
 #pragma once
 
+#include "chars.h"
 #include "list_frame.h"
 #include "settings.h"
 
@@ -35,12 +36,6 @@ const char* parse_date_part_by_fields(const char* text, date_part& record,
                                       const char* origin, int line_number,
                                       const char* line_text,
                                       bool report_errors);
-
-// True for the blank characters every parser of kron skips: space and the
-// codes 9 to 13 ('\t', '\n', '\v', '\f', '\r').
-inline bool is_blank_char(char c) {
-  return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
-}
 
 // The shortcut of parse_date_part for its most frequent form: eight digits
 // yyyymmdd with a blank or the end behind them and a month 00..12 or 99.
@@ -135,6 +130,14 @@ bool resolve_relative(int n, int weekday, int& day, int& month, int year,
 // year -1 (with year 0: the offset into `offset_out`, year stays 0).
 bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
                       int& year, int kind);
+
+// The relative form `mode` for the concrete year `year`: 'e' N days or N'th
+// weekday from Easter Sunday, a date variable's letter from its date
+// day.month. (given in `day` and `month`), 'D' or 'W' the forms *dN[www]
+// and *wN[www]. Day and month receive the date; false when the form does
+// not resolve (or `mode` is none of these), day and month then unspecified.
+bool resolve_relative_form(char mode, int n, int weekday, int& day, int& month,
+                           int year);
 
 // The N'th weekday `day` (1..7) of `month` in `year` (0 means the month /
 // year of the frame), with the adjustments that let an every-month line hit

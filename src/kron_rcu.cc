@@ -45,19 +45,8 @@ list_date date_of_year_day(int yday, int y) {
   return d;
 }
 
-void fail_assertion(const char* text, int line) {
-  std::fprintf(stderr, "%s: kron_rcu:%d: assertion `%s' failed\n",
-               prgr_name != nullptr ? prgr_name : "kron", line, text);
-  std::abort();
-}
-
 // --- holidays
 // -----------------------------------------------------------------
-
-bool in_holiday_range(int y, int first_month) {
-  return (y >= HOLIDAY_YEAR_FIRST && y <= YEAR_LAST) ||
-         (y == HOLIDAY_YEAR_FIRST - 1 && first_month > 1);
-}
 
 // Passes the holidays of the holiday list to the line check: all of them
 // with e, the legal days only with E.
@@ -102,7 +91,7 @@ void take_in_holidays(const list_frame& f) {
     neighbours[n++] = y + 1;
   bool computed = false;
   for (int i = 0; i < n; ++i) {
-    if (!in_holiday_range(neighbours[i], f.fiscal_month)) continue;
+    if (!is_holiday_year(neighbours[i], f.fiscal_month)) continue;
     holiday_table_of(neighbours[i], f.fiscal_month, true, true);
     feed_holidays(f);
     free_holiday_list();
@@ -110,7 +99,7 @@ void take_in_holidays(const list_frame& f) {
   }
   // The marks of the processed year highlight the list, and the eternal
   // holiday list may still need its entries.
-  if (computed && in_holiday_range(y, f.fiscal_month)) {
+  if (computed && is_holiday_year(y, f.fiscal_month)) {
     holiday_table_of(y, f.fiscal_month, true, true);
     if (!holiday_flag) free_holiday_list();
   }
@@ -609,7 +598,7 @@ void add_entry_text(const char* text, line_builder& line, int indent) {
   }
   if (rc_show_origin_flag) {
     const void* close = std::memchr(text, ')', t_len);
-    if (close == nullptr) my_error(99, "", 0, "", 0);
+    if (close == nullptr) my_error(ERR_INTERNAL, "", 0, "", 0);
     indent += static_cast<int>(text_width(
         std::string_view(text, static_cast<const char*>(close) - text + 1)));
   }
@@ -706,7 +695,7 @@ list_frame make_list_frame() {
                        ? february_days(year) == 29
                        : is_leap_year;
   f.three_month_mode = is_3month_mode || is_3month_mode2;
-  f.three_month_list = (is_3month_mode && is_fiscal_year) || is_3month_mode2;
+  f.three_month_list = is_three_month_list();
   f.today = {act_day, act_month, act_year};
   f.marked = f.today;
   recorded_actual_date(f.actual.day, f.actual.month, f.actual.year);
@@ -860,9 +849,8 @@ list_frame make_list_frame() {
 
 void fixed_date_list() {
   if (rc_elems == nullptr) {
-    if (!(rc_elems_max > 0)) fail_assertion("rc_elems_max>0", __LINE__);
-    if (!((Uint)rc_elems_max <= testval))
-      fail_assertion("(Uint)rc_elems_max<=testval", __LINE__);
+    KRON_CHECK("kron_rcu", rc_elems_max > 0);
+    KRON_CHECK("kron_rcu", static_cast<Uint>(rc_elems_max) <= testval);
     rc_elems = static_cast<char**>(my_malloc(
         static_cast<std::size_t>(rc_elems_max) * sizeof(char*), ERR_NO_MEMORY,
         "kron_rcu", __LINE__, "rc_elems", rc_elems_max));

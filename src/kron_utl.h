@@ -29,6 +29,15 @@ void* my_realloc(void* block, std::size_t size, int code, const char* module,
 // A standard container that cannot get memory ends the same way, with 124:
 // kron_utl installs a new-handler when the program starts.
 
+// Ends the run when an internal invariant does not hold: "<program>:
+// <module>:<line>: assertion `<condition>' failed" on standard error, then
+// abort(). For states that only a fault of kron itself can bring about.
+[[noreturn]] void internal_check_failed(const char* module, int line,
+                                        const char* condition);
+#define KRON_CHECK(module, condition) \
+  ((condition) ? static_cast<void>(0) \
+               : internal_check_failed(module, __LINE__, #condition))
+
 // True when the test-only fault switch wants this allocation to fail; the
 // release programs link a version that always says false.
 bool alloc_fault_hit();

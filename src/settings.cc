@@ -144,3 +144,7 @@ void init_settings() {
   rc_period = 0;
   week_one_month_flag = week_two_months_flag = false;
 }
+
+bool is_three_month_list() {
+  return (is_3month_mode && is_fiscal_year) || is_3month_mode2;
+}

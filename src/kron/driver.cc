@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -22,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "chars.h"
 #include "console.h"
 #include "edition/edition.h"
 #include "edition/options.h"
@@ -39,14 +39,9 @@
 namespace {
 
 constexpr int PRGR_NAME_MAX = 6;  // characters of the program name kept
-constexpr int ERR_INTERNAL = 99;  // an exception nobody expected
 
 bool is_switch(char c) {
   return c == '-' || c == '/';
-}
-bool is_blank(char c) {
-  return c == ' ' || c == '\f' || c == '\n' || c == '\r' || c == '\t' ||
-         c == '\v';
 }
 bool is_arg_opt_letter(char c) {
   return c != '\0' && std::strchr(arg_opt_letters, c) != nullptr;
@@ -124,7 +119,8 @@ void check_standard_output() {
 void append_argument(const std::string& text) {
   if (my_argc > MY_ARGC_LIMIT) too_many_arguments();
   if (my_argc_max <= my_argc) {
-    assert(static_cast<unsigned>(my_argc_max) + MY_ARGC_MAX <= testval);
+    KRON_CHECK("kron",
+               static_cast<unsigned>(my_argc_max) + MY_ARGC_MAX <= testval);
     my_argc_max += MY_ARGC_MAX;
     my_argv = static_cast<char**>(
         my_realloc(my_argv, my_argc_max * sizeof(char*), ERR_NO_MEMORY, "kron",
@@ -166,10 +162,10 @@ void read_environment() {
   if (value == nullptr || *value == '\0') return;
   std::vector<std::string> words;
   for (const char* p = value; *p != '\0';) {
-    while (is_blank(*p)) ++p;
+    while (is_blank_char(*p)) ++p;
     if (*p == '\0') break;
     const char* start = p;
-    while (*p != '\0' && !is_blank(*p)) ++p;
+    while (*p != '\0' && !is_blank_char(*p)) ++p;
     words.push_back(cut(std::string(start, p)));
   }
   for (std::size_t i = 0; i < words.size(); ++i) {
@@ -280,12 +276,6 @@ void prescan_pct_date() {
 // --- the run
 // ---------------------------------------------------------------------
 
-// The year of a holiday computation: 464..9999, or 463 with a later start.
-bool holiday_year_valid() {
-  return (year >= HOLIDAY_YEAR_FIRST && year <= YEAR_LAST) ||
-         (year == HOLIDAY_YEAR_FIRST - 1 && fiscal_month > 1);
-}
-
 int run(int argc, char* argv[]) {
   // 1. Start-up values; the locale decides the console's encoding before
   // any text is made.
@@ -293,8 +283,8 @@ int run(int argc, char* argv[]) {
   len_year_max = std::snprintf(nullptr, 0, "%d", YEAR_LAST);
   my_argc_max = MY_ARGC_MAX;
   my_argc = 1;
-  assert(my_argc_max > 0);
-  assert(static_cast<unsigned>(my_argc_max) <= testval);
+  KRON_CHECK("kron", my_argc_max > 0);
+  KRON_CHECK("kron", static_cast<unsigned>(my_argc_max) <= testval);
   my_argv =
       static_cast<char**>(my_malloc(my_argc_max * sizeof(char*), ERR_NO_MEMORY,
                                     "kron", __LINE__, "my_argc", my_argc_max));
@@ -355,7 +345,7 @@ int run(int argc, char* argv[]) {
     if (is_fiscal_year) fiscal_month = month_list[0];
     int saved_day = act_day;
     if (cal_julian_flag) act_day = year_day(act_day, act_month, act_year);
-    if (holiday_year_valid()) holiday_table(false, true);
+    if (is_holiday_year(year, fiscal_month)) holiday_table(false, true);
     act_day = saved_day;
   }
 
@@ -367,7 +357,8 @@ int run(int argc, char* argv[]) {
       // The holidays of a week sheet are those of the span the sheet shows.
       const int list_year = year;
       if (cal_flag && week_sheet_year != 0) year = week_sheet_year;
-      if (!holiday_year_valid()) my_error(ERR_INVALID_EASTER, "", 0, "", 0);
+      if (!is_holiday_year(year, fiscal_month))
+        my_error(ERR_INVALID_EASTER, "", 0, "", 0);
       holiday_table(false, false);
       print_holiday_list();
       year = list_year;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "chars.h"
 #include "edition/rcc.h"
 #include "kron_rcc.h"
 #include "kron_tty.h"
@@ -29,13 +30,6 @@ struct entry_date {
   int line_number;
   const char* line_text;
 };
-
-char to_lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-}
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // The expanded text under construction. It holds more than any caller's
 // limit (MAX_TEXT), so cutting what does not fit changes no result: the
@@ -196,24 +190,10 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
       if (a.nth == 0 && short_period) ay -= previous_year_mark;
     }
   }
-  if (ay > 0 && a.rel_mode != 0) {
-    if (a.rel_mode == 'e') {
-      if (!resolve_relative(a.rel_offset, a.rel_weekday, a.day, a.month, ay,
-                            REL_BASE_EASTER))
-        ay = -1;
-    } else if (a.rel_mode >= 'a' && a.rel_mode <= 'z') {
-      if (!resolve_relative(a.rel_offset, a.rel_weekday, a.day, a.month, ay,
-                            REL_BASE_DATE))
-        ay = -1;
-    } else if (a.rel_mode == 'D' || a.rel_mode == 'W') {
-      int offset = 0;
-      if (!resolve_day_week(a.rel_offset, a.rel_weekday, offset, a.day, a.month,
-                            ay, a.rel_mode == 'D' ? DW_DAY : DW_WEEK))
-        ay = -1;
-    } else {
-      ay = -1;
-    }
-  }
+  if (ay > 0 && a.rel_mode != 0 &&
+      !resolve_relative_form(a.rel_mode, a.rel_offset, a.rel_weekday, a.day,
+                             a.month, ay))
+    ay = -1;
   if (ay < YEAR_FIRST || ay > YEAR_LAST) return after;
 
   switch (kind) {

@@ -71,12 +71,6 @@ void date_of_year_day(int yday, int y, int& d, int& m, int& yy) {
   day_number_to_date(date_to_day_number(1, 1, y) + yday - 1, d, m, yy);
 }
 
-void fail_assertion(const char* text, int line) {
-  std::fprintf(stderr, "%s: kron_rcc:%d: assertion `%s' failed\n",
-               prgr_name != nullptr ? prgr_name : "kron", line, text);
-  std::abort();
-}
-
 // --- the weekday table of week periods --------------------------------------
 
 // Which weekdays belong to the week period and how far each lies from today.
@@ -583,8 +577,8 @@ void store_entry(const char* entry, std::size_t len, int& count) {
   }
   if (count != 0 && std::strcmp(rc_elems[count - 1], entry) == 0) return;
   if (count >= rc_elems_max) {
-    if (!((Uint)rc_elems_max + RC_ELEMS_MAX <= testval))
-      fail_assertion("(Uint)rc_elems_max+RC_ELEMS_MAX<=testval", __LINE__);
+    KRON_CHECK("kron_rcc",
+               static_cast<Uint>(rc_elems_max) + RC_ELEMS_MAX <= testval);
     const int new_max = rc_elems_max + RC_ELEMS_MAX;
     rc_elems = static_cast<char**>(
         my_realloc(rc_elems, static_cast<std::size_t>(new_max) * sizeof(char*),
@@ -667,23 +661,13 @@ bool second_date(const list_frame& f, second_kind kind,
       next_day(out.day, out.month, out.year);
       return true;
     case SECOND_EASTER:
+    case SECOND_RELATIVE:
       out.year = f.year + 1;
-      return resolve_relative(form.rel_offset, form.rel_weekday, out.day,
-                              out.month, out.year, REL_BASE_EASTER);
-    case SECOND_RELATIVE: {
-      out.year = f.year + 1;
-      if (form.rel_mode == 'D' || form.rel_mode == 'W') {
-        int offset = 0;
-        out.day = out.month = 0;
-        return resolve_day_week(form.rel_offset, form.rel_weekday, offset,
-                                out.day, out.month, out.year,
-                                form.rel_mode == 'D' ? DW_DAY : DW_WEEK);
-      }
       out.day = form.base_day;
       out.month = form.base_month;
-      return resolve_relative(form.rel_offset, form.rel_weekday, out.day,
-                              out.month, out.year, REL_BASE_DATE);
-    }
+      return resolve_relative_form(form.rel_mode, form.rel_offset,
+                                   form.rel_weekday, out.day, out.month,
+                                   out.year);
     case SECOND_NONE:
       break;
   }

@@ -173,6 +173,21 @@ bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
   return true;
 }
 
+bool resolve_relative_form(char mode, int n, int weekday, int& day, int& month,
+                           int year) {
+  if (mode == 'e')
+    return resolve_relative(n, weekday, day, month, year, REL_BASE_EASTER);
+  if (mode >= 'a' && mode <= 'z')
+    return resolve_relative(n, weekday, day, month, year, REL_BASE_DATE);
+  if (mode == 'D' || mode == 'W') {
+    int offset = 0;
+    int y = year;
+    return resolve_day_week(n, weekday, offset, day, month, y,
+                            mode == 'D' ? DW_DAY : DW_WEEK);
+  }
+  return false;
+}
+
 void resolve_nth_weekday(const list_frame& f, int& day, int& month_, int& year_,
                          int& nth, bool& day_is_weekday) {
   if (nth == 0) return;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "chars.h"
 #include "edition/edition.h"
 #include "kron_rcc.h"
 #include "kron_utl.h"
@@ -14,12 +15,6 @@ namespace {
 bool clock_time_recorded = false;  // sys_hour.. hold the first call's time
 int recorded_day = 0, recorded_month = 0, recorded_year = 0;
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool is_ascii_letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 void read_clock() {
   const std::time_t now = std::time(nullptr);
   const std::tm* local = std::localtime(&now);
@@ -90,7 +85,7 @@ bool read_text(const char* text, candidate& c) {
     return true;
   }
   if (const int wd = match_name(text, MATCH_WEEKDAY); wd != 0) {
-    while (is_ascii_letter(*text)) ++text;
+    while (is_letter(*text)) ++text;
     if (*text == '\0') {
       c.d = act_day;
       c.m = act_month;
@@ -106,7 +101,7 @@ bool read_text(const char* text, candidate& c) {
   if (const int mo = match_name(text, MATCH_MONTH); mo != 0) {
     c.m = mo;
     for (;;) {
-      if (is_ascii_letter(*text))
+      if (is_letter(*text))
         ++text;
       else if (const int n = umlaut_length(text); n > 0)
         text += n;
