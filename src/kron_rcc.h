@@ -4,6 +4,7 @@
 #pragma once
 
 #include "chars.h"
+#include "kron_rcu/entries.h"
 #include "list_frame.h"
 #include "settings.h"
 
@@ -151,17 +152,9 @@ void resolve_nth_weekday(const list_frame& frame, int& day, int& month,
 // --- line matching and text expansion
 // ------------------------------------------
 
-extern char** rc_elems;
-extern int rc_elems_count;
-extern int rc_elems_max;
+// 2 when an entry of the list lies in week 0 and week numbers are shown:
+// the printer pads the other week columns to its width.
 extern int week_pad;
-
-// While set (fixed_date_list sets it for the list it builds), the entries
-// rc_match_line appends lie one after the other in blocks kept for the run,
-// and rc_release_entries gives all of them up at once; they are not freed
-// one by one. Otherwise each entry is allocated alone and its user frees it.
-extern bool rc_entries_in_blocks;
-void rc_release_entries();
 
 // Expands the %-sequences of the text part `text` for an entry dated
 // day.month.entry_year of the list `frame` and writes the result (at most

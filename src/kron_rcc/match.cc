@@ -23,15 +23,9 @@
 #include "list_frame.h"
 #include "settings.h"
 
-char** rc_elems = nullptr;
-bool rc_entries_in_blocks = false;
-int rc_elems_count = 0;
-int rc_elems_max = RC_ELEMS_MAX;
 int week_pad = 0;
 
 namespace {
-
-using Uint = unsigned int;
 
 // What a hit produces besides its own entry.
 enum second_kind {
@@ -538,62 +532,6 @@ char* put_two(char* out, int value) {
   return out + 2;
 }
 
-// The blocks that hold the entries of a list, one entry after the other.
-// They are kept for the run; a new list fills them again from the first.
-constexpr std::size_t ENTRY_BLOCK = 64 * 1024;  // bytes of a block
-struct entry_blocks {
-  char** blocks = nullptr;  // each ENTRY_BLOCK bytes
-  std::size_t count = 0;    // blocks allocated
-  std::size_t current = 0;  // the block being filled
-  std::size_t used = 0;     // its bytes taken
-};
-entry_blocks list_blocks;
-
-// Room for `size` bytes (at most a block) in the blocks of the list.
-char* block_room(std::size_t size, int count) {
-  entry_blocks& b = list_blocks;
-  if (b.current < b.count && b.used + size > ENTRY_BLOCK) {
-    ++b.current;
-    b.used = 0;
-  }
-  if (b.current == b.count) {
-    b.blocks = static_cast<char**>(
-        my_realloc(b.blocks, (b.count + 1) * sizeof(char*), ERR_NO_MEMORY,
-                   "kron_rcc", __LINE__, "rc_elems", count));
-    b.blocks[b.count++] = static_cast<char*>(my_malloc(
-        ENTRY_BLOCK, ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", count));
-  }
-  char* room = b.blocks[b.current] + b.used;
-  b.used += size;
-  return room;
-}
-
-void store_entry(const char* entry, std::size_t len, int& count) {
-  if (rc_elems == nullptr) {
-    if (rc_elems_max <= 0) rc_elems_max = RC_ELEMS_MAX;
-    rc_elems = static_cast<char**>(my_malloc(
-        static_cast<std::size_t>(rc_elems_max) * sizeof(char*), ERR_NO_MEMORY,
-        "kron_rcc", __LINE__, "rc_elems", rc_elems_max));
-  }
-  if (count != 0 && std::strcmp(rc_elems[count - 1], entry) == 0) return;
-  if (count >= rc_elems_max) {
-    KRON_CHECK("kron_rcc",
-               static_cast<Uint>(rc_elems_max) + RC_ELEMS_MAX <= testval);
-    const int new_max = rc_elems_max + RC_ELEMS_MAX;
-    rc_elems = static_cast<char**>(
-        my_realloc(rc_elems, static_cast<std::size_t>(new_max) * sizeof(char*),
-                   ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", new_max));
-    rc_elems_max = new_max;
-  }
-  char* copy =
-      rc_entries_in_blocks
-          ? block_room(len + 1, count)
-          : static_cast<char*>(my_malloc(len + 1, ERR_NO_MEMORY, "kron_rcc",
-                                         __LINE__, "rc_elems", count));
-  std::memcpy(copy, entry, len + 1);
-  rc_elems[count++] = copy;
-}
-
 // Expands `text` for the hit and appends the entry; `line` receives the
 // expanded text.
 void produce_entry(const list_frame& f, const char* text, const hit_date& h,
@@ -710,11 +648,6 @@ bool second_date(const list_frame& f, second_kind kind,
 }
 
 }  // namespace
-
-void rc_release_entries() {
-  list_blocks.current = 0;
-  list_blocks.used = 0;
-}
 
 void rc_match_line(char* line, const char* origin, int& line_number, int& count,
                    const list_frame& f) {
