@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "console.h"
+#include "edition/date_style.h"
 #include "edition/holidays.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
@@ -64,9 +65,7 @@ void append_day_piece(std::string& out, int day, int yday, char mark,
   const bool julian_only = hd_julian_flag && !hd_both_dates_flag;
   const int width = julian_only ? 3 : 2;
   const int number = julian_only ? yday : day;
-  const bool suffixes = !hd_texts.day_first;
-  const char* suffix =
-      suffixes ? day_suffix(hd_both_dates_flag ? day : number) : "";
+  const char* suffix = style_day_suffix(hd_both_dates_flag ? day : number);
   if (is_today || mark != '*') {
     const char* start = seq_of(is_today ? hls1_start : hls2_start);
     const char* end = seq_of(is_today ? hls1_end : hls2_end);
@@ -214,10 +213,9 @@ std::string holiday_entry(const char* name, char mark, int day, int month,
   const bool julian_only = hd_julian_flag && !hd_both_dates_flag;
   const int weekday = weekday_of(day, month, yr);
   out += hd_texts.is_word;
-  out += hd_texts.two_letter_weekdays ? weekday_name2(weekday)
-                                      : weekday_name3(weekday);
+  out += style_weekday(weekday);
   out += hd_texts.after_weekday;
-  if (!hd_texts.day_first && !julian_only) {
+  if (!edition_date_style.day_first && !julian_only) {
     out += month_name3(month);
     out += ' ';
   }
@@ -226,9 +224,9 @@ std::string holiday_entry(const char* name, char mark, int day, int month,
   const int today = actual_year_day();
   append_day_piece(out, day, yday, mark, yday == today && yr == act_year);
 
-  const char* word = julian_only          ? hd_texts.julian_word
-                     : hd_texts.day_first ? month_name3(month)
-                                          : "";
+  const char* word = julian_only                    ? hd_texts.julian_word
+                     : edition_date_style.day_first ? month_name3(month)
+                                                    : "";
   if (*word != '\0') {
     out += word;
     out += ' ';

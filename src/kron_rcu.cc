@@ -20,6 +20,7 @@
 #include <string>
 
 #include "console.h"
+#include "edition/date_style.h"
 #include "edition/edition.h"
 #include "edition/rcu.h"
 #include "kron.h"
@@ -310,7 +311,7 @@ void date_columns(int d, int m, int y, const list_date& today, line_builder& s,
     }
     s.add(' ');
   }
-  s.add(rcu_weekday_short(weekday_of(d, m, y)));
+  s.add(style_weekday(weekday_of(d, m, y)));
   s.add(", ");
 
   const bool both = rc_both_dates_flag;
@@ -325,7 +326,7 @@ void date_columns(int d, int m, int y, const list_date& today, line_builder& s,
     start = &hls2_start;
     end = &hls2_end;
   }
-  if (!RCU_DAY_FIRST && !julian) {
+  if (!edition_date_style.day_first && !julian) {
     s.add(month_name3(m));
     s.add(' ');
   }
@@ -339,19 +340,19 @@ void date_columns(int d, int m, int y, const list_date& today, line_builder& s,
   s.add(s1);
   if (both) {
     s.number(d, 2, ' ');
-    s.add(rcu_day_suffix(d));
+    s.add(style_day_suffix(d));
     s.add('(');
     s.number(j, 3, ' ');
     s.add(')');
   } else {
     s.number(value, width, ' ');
-    s.add(rcu_day_suffix(value));
+    s.add(style_day_suffix(value));
   }
   s.add(s2);
   s.blanks(pad);
   if (start != nullptr && !emu_hls)
     hidden = static_cast<int>(text_width(s1) + text_width(s2));
-  if (RCU_DAY_FIRST) {
+  if (edition_date_style.day_first) {
     s.add(julian ? RCU_JULIAN_WORD : month_name3(m));
     s.add(' ');
   } else if (julian) {

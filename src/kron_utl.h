@@ -90,6 +90,11 @@ const char* weekday_name3(int weekday);
 const char* month_name(int month);
 const char* month_name3(int month);
 const char* day_suffix(int number);
+// The short weekday of the list's date columns in the edition's date style:
+// two or three letters.
+const char* style_weekday(int weekday);
+// day_suffix, or "" in an edition that writes the day first.
+const char* style_day_suffix(int number);
 // Compares case-blind for A-Z and the umlaut pairs; in UTF-8 mode the text
 // and the names are UTF-8 (a stray byte of the text is read as code page
 // 850).

@@ -11,8 +11,3 @@ extern const char* RCC_WARN_ARG_IGNORED;   // the command-line argument
 extern const char* RCC_WARN_LINE_IGNORED;  // line number and line text
 extern const char* RCC_WARN_ABORT;         // the abort level's last word
 
-// %n prints day first ("25-M\x84r-1995") instead of month first
-// ("Mar-25-1995").
-extern const bool RCC_DATE_DAY_FIRST;
-// %b appends the ordinal suffix to the age ("35'th").
-extern const bool RCC_AGE_SUFFIX;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "chars.h"
+#include "edition/date_style.h"
 #include "edition/rcc.h"
 #include "kron_rcc.h"
 #include "kron_tty.h"
@@ -143,7 +144,7 @@ const char* expand_date_offset(const char* p, const entry_date& e,
     int d = 0, m = 0, y = 0;
     day_number_to_date(static_cast<int>(target), d, m, y);
     char buf[64];
-    if (RCC_DATE_DAY_FIRST)
+    if (edition_date_style.day_first)
       std::snprintf(buf, sizeof buf, "%02d-%s-%0*d", d, month_name3(m),
                     len_year_max, y);
     else
@@ -228,7 +229,7 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
       const int age = e.year - ay - (later ? 1 : 0);
       if (age > 0) {
         append_number(out, age);
-        if (RCC_AGE_SUFFIX) out += day_suffix(age);
+        out += style_day_suffix(age);
       }
       break;
     }

@@ -11,6 +11,3 @@ const char* RCC_WARN_UNDEFINED =
 const char* RCC_WARN_ARG_IGNORED = "Argument `%s' in Kommandozeile ignoriert";
 const char* RCC_WARN_LINE_IGNORED = "Zeile %d ignoriert: %s";
 const char* RCC_WARN_ABORT = "Abbruch!";
-
-const bool RCC_DATE_DAY_FIRST = true;
-const bool RCC_AGE_SUFFIX = false;
