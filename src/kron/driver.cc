@@ -277,8 +277,8 @@ void prescan_pct_date() {
 // ---------------------------------------------------------------------
 
 int run(int argc, char* argv[]) {
-  // 1. Start-up values; the locale decides the console's encoding before
-  // any text is made.
+  // The locale decides the console's encoding before any text is made;
+  // then the width of a year, the empty argument vector and the terminals.
   init_console_encoding();
   len_year_max = std::snprintf(nullptr, 0, "%d", YEAR_LAST);
   my_argc_max = MY_ARGC_MAX;
@@ -293,19 +293,21 @@ int run(int argc, char* argv[]) {
   is_tty2 = isatty(2) != 0;
   is_tty = is_tty1 && is_tty2 ? 1 : 0;
 
-  // 2.-4. Program name and the argument vector.
+  // The program name, then the arguments: the words of KRON first, the
+  // command line after them, @response files read in their place.
   set_program_name(argc > 0 ? argv[0] : nullptr);
   read_environment();
   read_command_line(argc, argv);
 
-  // 5. Normalisation and pre-scans.
+  // An option letter standing alone is joined with its argument; --debug,
+  // the date variables of -v and %DATE act before the options are evaluated.
   if (my_argc > 1) {
     normalise_vector();
     prescan_debug_and_variables();
     prescan_pct_date();
   }
 
-  // 6.-7. The actual date.
+  // The actual date, from the clock or %DATE; an invalid %DATE ends the run.
   if (!set_actual_date()) {
     std::fprintf(stderr, msg_invalid_date, prgr_name, '%',
                  pct_date != nullptr ? pct_date : "");
@@ -313,10 +315,11 @@ int run(int argc, char* argv[]) {
   }
   is_leap_year = february_days(act_year) == 29;
 
-  // 8. Options and the command; help screens and usage errors end here.
+  // Options and the command; help screens and usage errors end here.
   eval_all_options(my_argc, my_argv);
 
-  // 9.-12. Preparation.
+  // Mail, the flipped layout, whether sheets are printed at all, and whether
+  // a command selects the span of the lists.
   if (email_adr != nullptr) mail_setup();
   if (flip_format_flag) weekday_columns_flag = !weekday_columns_flag;
   if (month == 0 && year == 0 && (holiday_flag || rc_use_flag) &&
@@ -326,7 +329,8 @@ int run(int argc, char* argv[]) {
     cal_flag = false;
   rc_have_cmd = month != 0 || year != 0 || is_fiscal_year;
 
-  // 13.-16.
+  // The settings completed; highlighting, the pager's terminal size and
+  // the response file -R writes.
   post_process_settings();
   init_highlighting(hl_seq);
   if (is_tty1 && is_tty2 && pager_flag) {
@@ -337,7 +341,7 @@ int run(int argc, char* argv[]) {
   if (rsp_filename != nullptr)
     write_response_file(rsp_filename, txt_response_file, my_argc, my_argv);
 
-  // 17. The sheets, or the holiday marks computed silently.
+  // The sheets, or the holiday marks computed silently.
   if (cal_flag) {
     print_calendar_sheets();
   } else {
@@ -349,7 +353,7 @@ int run(int argc, char* argv[]) {
     act_day = saved_day;
   }
 
-  // 18. The lists, unless the sheet printer made them per month.
+  // The lists, unless the sheet printer made them per month.
   if (month_list[1] == 0) {
     if (is_fiscal_year || (holiday_flag && !cal_flag)) month = 0;
     if (rc_use_flag) fixed_date_list();
@@ -365,7 +369,8 @@ int run(int argc, char* argv[]) {
     }
   }
 
-  // 19.-20.
+  // The mail goes out; the exit status says whether a fixed date list
+  // found nothing.
   if (email_adr != nullptr) mail_deliver();
   return rc_use_flag && rc_elems_count == 0 ? 1 : 0;
 }

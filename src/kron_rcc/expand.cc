@@ -114,7 +114,8 @@ void expand_distance(char kind, const entry_date& e, text_out& out) {
       value = days_between(ad, am, ay, e.day, e.month, e.year);
       break;
     case 'w':
-      value = weeks_between(ad, am, ay, e.day, e.month, e.year);
+      value =
+          weeks_between(ad, am, ay, e.day, e.month, e.year, e.frame->start_day);
       break;
     case 'm':
       value = (e.month - am) + 12L * (e.year - ay);

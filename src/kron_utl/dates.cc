@@ -240,10 +240,10 @@ int days_between(int day1, int month1, int year1, int day2, int month2,
 }
 
 int weeks_between(int day1, int month1, int year1, int day2, int month2,
-                  int year2) {
+                  int year2, int week_start) {
   const int d1 = date_to_day_number(day1, month1, year1);
   const int d2 = date_to_day_number(day2, month2, year2);
-  const int k = mod7(weekday_of(day1, month1, year1) - start_day);
+  const int k = mod7(weekday_of(day1, month1, year1) - week_start);
   const int diff = d2 - (d1 - k);
   return diff >= 0 ? diff / 7 : -((-diff + 6) / 7);
 }

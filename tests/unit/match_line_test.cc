@@ -412,4 +412,14 @@ TEST_F(MatchLineFrame, DaysAreCountedFromTheFrameActualDate) {
   EXPECT_EQ(run_in(f, {"0 in %d days"}), (list{"19950315 in 5 days"}));
 }
 
+// Week N begins on Monday whatever start_day says: %w counts its weeks so.
+TEST_F(MatchLineFrame, WeeksAreCountedFromTheFrameWeekStart) {
+  list_frame f = day_frame(26, 3, 1995);  // a Sunday
+  f.actual = {15, 3, 1995};               // a Wednesday
+  start_day = 7;
+  EXPECT_EQ(run_in(f, {"0 x %w"}), (list{"19950326 x 1"}));
+  f.start_day = 7;
+  EXPECT_EQ(run_in(f, {"0 x %w"}), (list{"19950326 x 2"}));
+}
+
 }  // namespace
