@@ -9,7 +9,6 @@
 // is walked there too (console.cc, edition_text_slots).
 #pragma once
 
-extern const bool EDITION_GERMAN;  // true in the German edition
 
 // The calendar reform: Julian calendar up to it, Gregorian after it.
 extern const int REFORM_YEAR;       // 1752 / 1582

@@ -2,8 +2,6 @@
 // two editions tell apart.
 #pragma once
 
-extern const char* RCC_ORIGIN_INTERNAL;  // origin of -v definitions
-
 // Warnings on date variables and dubious resource lines.
 extern const char* RCC_WARN_INVALID;       // 112, letter and origin
 extern const char* RCC_WARN_UNDEFINED;     // 113, letter and origin

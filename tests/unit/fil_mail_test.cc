@@ -15,6 +15,7 @@
 #include "edition/edition.h"
 #include "mailer.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "kron_hdy.h"
 #include "kron_tty.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "kron_hdy.h"
 #include "kron_tty.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "edition/edition.h"
 #include "kron.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "edition/edition.h"
 #include "kron_rcc.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 

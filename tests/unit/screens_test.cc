@@ -13,6 +13,7 @@
 #include "kron.h"
 #include "kron_tty.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "kron_tty.h"
 #include "kron_utl.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "kron_tty.h"
 #include "mailer.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "edition/edition.h"
 #include "kron_utl.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // The English edition's texts of date variables and text expansion.
 #include "edition/rcc.h"
 
-const char* RCC_ORIGIN_INTERNAL = "Internal";
-
 const char* RCC_WARN_INVALID =
     "Invalid date value (variable `%c') in file `%s'.";
 const char* RCC_WARN_UNDEFINED = "Date variable `%c' undefined in file `%s'.";

@@ -1,8 +1,6 @@
 // The German edition's texts of date variables and text expansion (CP850).
 #include "edition/rcc.h"
 
-const char* RCC_ORIGIN_INTERNAL = "Intern";
-
 const char* RCC_WARN_INVALID =
     "Datumwert ung\x81"
     "ltig (Variable `%c') in Datei `%s'.";
