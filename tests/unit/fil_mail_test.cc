@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "edition/edition.h"
+#include "kron_state.h"
 #include "mailer.h"
 #include "settings.h"
 #include "test_edition.h"
@@ -22,7 +23,7 @@ namespace {
 class MailSetup : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     char tmpl[] = "/tmp/kron-mail-XXXXXX";
     dir_ = mkdtemp(tmpl);
     const char* old = std::getenv("TMPDIR");

@@ -8,6 +8,7 @@
 
 #include "edition/edition.h"
 #include "kron.h"
+#include "kron_state.h"
 #include "settings.h"
 #include "test_edition.h"
 
@@ -16,7 +17,7 @@ namespace {
 class Options : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     act_day = 15;
     act_month = 12;
     act_year = 1995;  // a Friday

@@ -13,6 +13,7 @@
 #include "edition/edition.h"
 #include "kron_rcc.h"
 #include "kron_rcu.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
 
@@ -21,11 +22,8 @@ namespace {
 class MatchLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
-    reset_date_variables();
+    reset_kron_state();
     clear_entries();
-    week_pad = 0;
-    len_year_max = 4;
   }
   void TearDown() override { clear_entries(); }
 

@@ -9,6 +9,7 @@
 #include "edition/options.h"
 #include "edition/rcc.h"
 #include "kron_rcc.h"
+#include "kron_state.h"
 #include "settings.h"
 #include "test_edition.h"
 
@@ -16,10 +17,7 @@ namespace {
 
 class DateVars : public ::testing::Test {
  protected:
-  void SetUp() override {
-    init_settings();
-    reset_date_variables();
-  }
+  void SetUp() override { reset_kron_state(); }
   // A resource file read for `y`.
   static void process_year(int y, bool leap) {
     year = y;

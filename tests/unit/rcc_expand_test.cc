@@ -6,6 +6,7 @@
 
 #include "edition/edition.h"
 #include "kron_rcc.h"
+#include "kron_state.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
 #include "settings.h"
@@ -19,8 +20,7 @@ constexpr const char* CANCELLED = "<cancelled>";
 class Expand : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
-    reset_date_variables();
+    reset_kron_state();
     pct_date = actual_date_text;
     set_actual_date();
     sys_hour = 13;

@@ -6,6 +6,7 @@
 
 #include "edition/edition.h"
 #include "kron_rcc.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
 
@@ -16,7 +17,7 @@ enum form { EASTER, VAR_A, DAY, WEEK };
 
 class Relative : public ::testing::Test {
  protected:
-  void SetUp() override { init_settings(); }
+  void SetUp() override { reset_kron_state(); }
 };
 
 // A list of month `m` of year `y` with no period.

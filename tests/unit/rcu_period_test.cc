@@ -6,6 +6,7 @@
 
 #include "kron_rcc.h"
 #include "kron_rcu.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
 
@@ -91,7 +92,7 @@ constexpr period_case cases[] = {
 
 class WarningPeriod : public ::testing::Test {
  protected:
-  void SetUp() override { init_settings(); }
+  void SetUp() override { reset_kron_state(); }
 };
 
 void apply(const period_case& c) {
@@ -138,7 +139,7 @@ void apply(const period_case& c) {
 TEST_F(WarningPeriod, BoundsOfEachPeriod) {
   for (const period_case& c : cases) {
     SCOPED_TRACE(c.name);
-    init_settings();
+    reset_kron_state();
     apply(c);
     const list_frame f = make_list_frame();
     EXPECT_EQ(f.period_start, c.start);

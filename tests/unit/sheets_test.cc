@@ -10,6 +10,7 @@
 
 #include "edition/edition.h"
 #include "kron_hdy.h"
+#include "kron_state.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
 #include "settings.h"
@@ -74,7 +75,7 @@ int cell_of(int slot, int day) {
 class Sheets : public testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     clear_grid();
     use_marking_characters();
     format_len = 3;
@@ -520,7 +521,7 @@ TEST_F(Sequence, YearRangesAndLists) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    init_settings();
+    reset_kron_state();
     clear_grid();
     use_marking_characters();
     format_len = 3;

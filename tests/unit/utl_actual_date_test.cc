@@ -6,6 +6,7 @@
 #include <string>
 
 #include "edition/edition.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
 #include "test_edition.h"
@@ -14,7 +15,7 @@ namespace {
 
 class ActualDate : public ::testing::Test {
  protected:
-  void SetUp() override { init_settings(); }
+  void SetUp() override { reset_kron_state(); }
   void TearDown() override { pct_date = nullptr; }
 
   // Sets %DATE to `text` and returns the result of set_actual_date.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "edition/edition.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
 #include "test_edition.h"
@@ -12,7 +13,7 @@ namespace {
 
 class Dates : public ::testing::Test {
  protected:
-  void SetUp() override { init_settings(); }
+  void SetUp() override { reset_kron_state(); }
 };
 
 bool is_dropped(int d, int m, int y) {

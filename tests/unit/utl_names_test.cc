@@ -8,6 +8,7 @@
 #include <string>
 
 #include "edition/edition.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
 #include "test_edition.h"
@@ -16,7 +17,7 @@ namespace {
 
 class Names : public ::testing::Test {
  protected:
-  void SetUp() override { init_settings(); }
+  void SetUp() override { reset_kron_state(); }
 };
 
 TEST_F(Names, OutOfRangeGivesElementZero) {
