@@ -39,18 +39,6 @@ int february_days(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28;
 }
 
-int month_length(int month, int year) {
-  return month == 2 ? february_days(year) : month_days[month];
-}
-
-int full_year_length(int year) {
-  return 337 + february_days(year);
-}
-
-int reduced_year_length(int year) {
-  return year_day(31, 12, year);
-}
-
 int date_to_day_number(int day, int month, int year) {
   int n = 365 * (year - 1) + (year - 1) / 4 + days_before_month[month] + day;
   if (month > 2 && february_days(year) == 29) ++n;
@@ -282,4 +270,16 @@ int read_number(const char* text) {
   if (*text == '-') return 0;
   if (std::strlen(text) > static_cast<std::size_t>(len_year_max)) return 0;
   return std::atoi(text);
+}
+
+int month_length(int month, int year) {
+  return month == 2 ? february_days(year) : month_days[month];
+}
+
+int full_year_length(int year) {
+  return 337 + february_days(year);
+}
+
+int reduced_year_length(int year) {
+  return year_day(31, 12, year);
 }
