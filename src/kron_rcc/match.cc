@@ -129,28 +129,42 @@ int span_end(const list_frame& f, bool three_month) {
   return year_day(month_length(first - 1, f.year + 1), first - 1, f.year + 1);
 }
 
-void resolve_easter(const list_frame& f, date_part& dp, second_kind& second) {
+// The date of the relative form `form` in year `y`; false when that year
+// has none.
+bool form_date_in(const original_form& form, int y, int& d, int& m) {
+  d = form.base_day;
+  m = form.base_month;
+  return resolve_relative_form(form.rel_mode, form.rel_offset,
+                               form.rel_weekday, d, m, y);
+}
+
+// The year in which a relative form is resolved for a period that reaches
+// into the year before or after the processed one (a week or tomorrow
+// across New Year): that neighbouring year when the form's date there lies
+// in the period, else the processed year.
+int crossing_year(const list_frame& f, const original_form& form) {
+  int d = 0, m = 0;
+  if (f.period_start <= 0 && f.year > YEAR_FIRST &&
+      form_date_in(form, f.year - 1, d, m) &&
+      year_day(d, m, f.year - 1) >=
+          f.period_start + full_year_length(f.year - 1))
+    return f.year - 1;
+  const int len = full_year_length(f.year);
+  if (f.period_end > len + 1 && f.year < YEAR_LAST &&
+      form_date_in(form, f.year + 1, d, m) &&
+      year_day(d, m, f.year + 1) + len < f.period_end)
+    return f.year + 1;
+  return f.year;
+}
+
+void resolve_easter(const list_frame& f, const original_form& form,
+                    date_part& dp, second_kind& second) {
   const bool three = f.three_month_list;
   const int offset = dp.rel_offset;
   auto easter = [offset](int y) { return easter_sunday(y) + offset; };
-  const int len = full_year_length(f.year);
   int use = 0;
   if (f.fiscal_month <= 1) {
-    if (f.period_start <= 0) {
-      const int prev_len = f.year > 1 ? full_year_length(f.year - 1) : 0;
-      if (f.year > 1 && f.period_start + prev_len <= easter(f.year - 1) &&
-          easter(f.year - 1) <= prev_len)
-        use = f.year - 1;
-      else if (easter(f.year) < f.period_end)
-        use = f.year;
-    } else if (f.period_end > len + 1) {
-      if (f.period_start <= easter(f.year) && easter(f.year) <= len)
-        use = f.year;
-      else if (f.year < YEAR_LAST && easter(f.year + 1) < f.period_end - len)
-        use = f.year + 1;
-    } else {
-      use = f.year;
-    }
+    use = crossing_year(f, form);
   } else if (f.year == HOLIDAY_YEAR_FIRST - 1) {
     if (easter(HOLIDAY_YEAR_FIRST) <= span_end(f, false))
       use = HOLIDAY_YEAR_FIRST;
@@ -173,10 +187,13 @@ void resolve_easter(const list_frame& f, date_part& dp, second_kind& second) {
   dp.year = use;
 }
 
-void resolve_variable(const list_frame& f, date_part& dp, second_kind& second) {
+void resolve_variable(const list_frame& f, const original_form& form,
+                      date_part& dp, second_kind& second) {
   const bool three = f.three_month_list;
   int use = f.year;
-  if (f.fiscal_month > 1) {
+  if (f.fiscal_month <= 1) {
+    use = crossing_year(f, form);
+  } else {
     const int v = year_day(dp.day, dp.month, f.year) + dp.rel_offset;
     if (v < year_day(1, f.fiscal_month, f.year)) {
       use = (!three || f.fiscal_month >= 11) && f.year < YEAR_LAST &&
@@ -197,13 +214,13 @@ void resolve_variable(const list_frame& f, date_part& dp, second_kind& second) {
   dp.year = use;
 }
 
-void resolve_day_or_week(const list_frame& f, date_part& dp,
-                         second_kind& second) {
+void resolve_day_or_week(const list_frame& f, const original_form& form,
+                         date_part& dp, second_kind& second) {
   const bool three = f.three_month_list;
   const int kind = dp.rel_mode == 'D' ? DW_DAY : DW_WEEK;
   int offset = 0;
   dp.rel_mode = 0;
-  dp.year = f.year;
+  dp.year = f.fiscal_month <= 1 ? crossing_year(f, form) : f.year;
   dp.day = dp.month = 0;
   if (!resolve_day_week(dp.rel_offset, dp.rel_weekday, offset, dp.day, dp.month,
                         dp.year, kind)) {
@@ -601,11 +618,7 @@ bool second_date(const list_frame& f, second_kind kind,
     case SECOND_EASTER:
     case SECOND_RELATIVE:
       out.year = f.year + 1;
-      out.day = form.base_day;
-      out.month = form.base_month;
-      return resolve_relative_form(form.rel_mode, form.rel_offset,
-                                   form.rel_weekday, out.day, out.month,
-                                   out.year);
+      return form_date_in(form, out.year, out.day, out.month);
     case SECOND_NONE:
       break;
   }
@@ -688,11 +701,11 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
                         dp.day_is_weekday);
   if (dp.year == 0 && dp.rel_mode != 0) {
     if (dp.rel_mode == 'e')
-      resolve_easter(f, dp, second);
+      resolve_easter(f, form, dp, second);
     else if (dp.rel_mode >= 'a' && dp.rel_mode <= 'z')
-      resolve_variable(f, dp, second);
+      resolve_variable(f, form, dp, second);
     else if (dp.rel_mode == 'D' || dp.rel_mode == 'W')
-      resolve_day_or_week(f, dp, second);
+      resolve_day_or_week(f, form, dp, second);
     else
       dp.year = -1;
   }
