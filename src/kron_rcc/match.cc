@@ -356,8 +356,10 @@ bool in_period(const list_frame& f, int yday) {
   return f.period_start <= yday && yday < f.period_end;
 }
 
-// A week, month, year, a number of days or week N.
-outcome match_range(const list_frame& f, const date_part& dp) {
+// A week, month, year, a number of days or week N. `every_last_day`: the
+// line names the last day of every month (its day holds that of f.month).
+outcome match_range(const list_frame& f, const date_part& dp,
+                    bool every_last_day) {
   outcome r;
   const int len = full_year_length(f.year);
   const bool week = f.week;
@@ -487,13 +489,13 @@ outcome match_range(const list_frame& f, const date_part& dp) {
   if ((lm == 0 || ld == 0) && (f.year_period || f.listed)) return r;
   if (ly == 0) ly = f.year;
   if (lm == 0) {
+    // A day of every month: in the month the period begins in, or, when
+    // that day comes before the period's first day, in the month after it.
+    // The last day of every month is that of the first month.
     int sd, sm, sy;
     date_of_year_day(f.period_start, f.year, sd, sm, sy);
-    lm = f.month;
-    if (ld < sd && f.month == sm)
-      ++lm;
-    else if (ld > sd && f.month > sm)
-      --lm;
+    lm = every_last_day || ld >= sd ? sm : sm + 1;
+    if (every_last_day) ld = month_length(sm, f.year);
   }
   if (ly == f.year && lm >= 1 && lm <= 12 && ld >= 1 &&
       valid_date(ld, lm, ly) && in_period(f, year_day(ld, lm, ly)))
@@ -674,6 +676,10 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
   while (is_blank_char(*rest)) ++rest;
   const std::size_t text_offset = static_cast<std::size_t>(rest - line);
 
+  // The last day of every month: a period across a month end needs the
+  // month that day lies in, which the day alone no longer tells.
+  const bool every_last_day =
+      dp.day == 99 && dp.month == 0 && !dp.day_is_weekday;
   // An invalid fixed date is an error; open forms may name days that some
   // months or years lack.
   if (dp.day == 99 && !dp.day_is_weekday) {
@@ -720,7 +726,7 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
     else if (!f.days && !f.week && !f.month_period && !f.year_period)
       r = match_single_day(f, dp);
     else
-      r = match_range(f, dp);
+      r = match_range(f, dp, every_last_day);
   }
   if (r.hit && in_reform_gap(r.date)) r.hit = false;
   if (r.hit && f.three_month_list && !in_three_months(f, r.date.month))

@@ -207,8 +207,13 @@ void resolve_nth_weekday(const list_frame& f, int& day, int& month_, int& year_,
   if (month_ == 0) {
     month_ = f.month;
     if (short_period && f.year >= YEAR_FIRST) {
+      // The last weekdays of a month lie in the month the period begins
+      // in, in this year or the one before; the first ones in the month
+      // that holds the period's seventh day.
       if ((nth == 4 || nth == 5 || nth == 9) && ps <= 0 && f.year > YEAR_FIRST)
         alt_month = month_of(ps + reduced_year_length(f.year - 1), f.year - 1);
+      else if ((nth == 4 || nth == 5 || nth == 9) && ps >= 1)
+        alt_month = month_of(ps, f.year);
       else if (nth == 1) {
         if (ps + 6 <= reduced_year_length(f.year))
           alt_month = month_of(ps + 6, f.year);
@@ -237,6 +242,7 @@ void resolve_nth_weekday(const list_frame& f, int& day, int& month_, int& year_,
     year_ = -1;
     return;
   }
+  const int resolved_year = year_;
   const int last = month_length(month_, year_);
   if (nth == 9) {
     day = find_weekday(last, month_, year_, w, false);
@@ -264,12 +270,16 @@ void resolve_nth_weekday(const list_frame& f, int& day, int& month_, int& year_,
     if (month_ == alt_month) return;
     month_ = alt_month;
   }
-  if (year_open && f.year > YEAR_FIRST) year_ = f.year - 1;
+  if (ps >= 1)
+    year_ = resolved_year;  // the month before, in the same year
+  else if (year_open && f.year > YEAR_FIRST)
+    year_ = f.year - 1;
   if (year_ < YEAR_FIRST) return;
+  const int alt_last = month_length(month_, year_);
   if (nth == 9) {
-    day = find_weekday(31, month_, year_, w, false);
+    day = find_weekday(alt_last, month_, year_, w, false);
   } else {
     day = find_weekday(1, month_, year_, w, true) + 7 * (nth - 1);
-    if (day > 31) year_ = -1;
+    if (day > alt_last) year_ = -1;
   }
 }
