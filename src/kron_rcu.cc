@@ -194,9 +194,10 @@ void complete_dates(const list_frame& f) {
   };
   const int first_number = date_to_day_number(1, 1, f.year);
   for (int yd = f.period_start; yd < f.period_end; ++yd) {
+    // A period at the ends of the calendar keeps only the days that exist.
+    if (!day_number_exists(first_number + yd - 1)) continue;
     int d, m, y;
     day_number_to_date(first_number + yd - 1, d, m, y);
-    if (y < YEAR_FIRST || y > YEAR_LAST) continue;
     if (y != f.year && !may_cross) continue;
     visit(d, m, y);
   }
@@ -572,8 +573,12 @@ list_frame make_list_frame() {
         --m_year;
         if (m_year >= YEAR_FIRST) m_day += full_year_length(m_year);
       }
-      int dd, mm;
-      if (m_year < YEAR_FIRST ||
+      int dd = 1, mm = 1;
+      // Week 0 of year 1 begins before the calendar: its days from
+      // 1 January on remain, and that day stands in for its Monday.
+      const bool before_calendar = m_year < YEAR_FIRST;
+      if (before_calendar) m_year = YEAR_FIRST;
+      if (!before_calendar &&
           !year_day_to_date(m_day, february_days(m_year) == 29 ? 1 : 0, dd,
                             mm)) {
         empty();

@@ -53,6 +53,9 @@ extern const int days_before_month[13];  // index 1..12, common year
 int date_to_day_number(int day, int month, int year);
 // The date of day number `number` (1 or more).
 void day_number_to_date(int number, int& day, int& month, int& year);
+// True for the day numbers of the calendar's days, 1 January 1 to
+// 31 December 9999; day_number_to_date knows no others.
+bool day_number_exists(int number);
 int weekday_of(int day, int month, int year);  // 1 = Monday .. 7 = Sunday
 // The day of the year in the reduced counting: the dropped days of the
 // reform are not counted, so the day after the gap follows the day before

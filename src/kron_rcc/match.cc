@@ -345,8 +345,10 @@ outcome match_single_day(const list_frame& f, const date_part& dp) {
       on_tomorrow = true;
     }
   }
-  // Tomorrow alone lists only the next day.
+  // Tomorrow alone lists only the next day; after 31 December 9999 there
+  // is none.
   if (f.tomorrow && !f.with_today && !on_tomorrow) return r;
+  if (on_tomorrow && cy > YEAR_LAST) return r;
   r.hit = true;
   r.date = on_tomorrow ? tomorrow : today;
   return r;
@@ -419,6 +421,7 @@ outcome match_range(const list_frame& f, const date_part& dp,
       base -= dist - 1;
     else
       base += dist;
+    if (!day_number_exists(base)) return r;  // beyond an end of the calendar
     int cd, cm, cy;
     day_number_to_date(base, cd, cm, cy);
     if ((lm != 0 && lm != cm) || (ly != 0 && ly != cy)) return r;
@@ -616,7 +619,7 @@ bool second_date(const list_frame& f, second_kind kind,
   switch (kind) {
     case SECOND_NEXT_DAY:
       next_day(out.day, out.month, out.year);
-      return true;
+      return out.year <= YEAR_LAST;
     case SECOND_EASTER:
     case SECOND_RELATIVE:
       out.year = f.year + 1;

@@ -48,6 +48,11 @@ int date_to_day_number(int day, int month, int year) {
   return n;
 }
 
+bool day_number_exists(int number) {
+  static const int last = date_to_day_number(31, 12, YEAR_LAST);
+  return number >= 1 && number <= last;
+}
+
 // The year is found from an estimate corrected by the exact day numbers of
 // New Year, the month likewise; only the reform month needs the gap added.
 void day_number_to_date(int number, int& day, int& month, int& year) {
