@@ -54,16 +54,13 @@ std::vector<const char**> edition_text_slots() {
     add(text.long_form);
     add(text.short_form);
   }
-  for (const char** text : {&msg_kron_command,      &msg_too_many_arguments,
-                            &msg_invalid_date,      &msg_write_error,
-                            &msg_write_error_plain, &txt_internal_origin,
-                            &txt_response_file,     &RCC_ORIGIN_INTERNAL,
-                            &RCC_WARN_INVALID,      &RCC_WARN_UNDEFINED,
-                            &RCC_WARN_ARG_IGNORED,  &RCC_WARN_LINE_IGNORED,
-                            &RCC_WARN_ABORT,        &RCU_TITLE,
-                            &RCU_ORIGIN_HOLIDAYS,   &RCU_ORIGIN_INTERNAL,
-                            &RCU_JULIAN_WORD,       &pager_prompt,
-                            &tc_msg_no_file,        &tc_msg_unknown})
+  for (const char** text :
+       {&msg_kron_command, &msg_too_many_arguments, &msg_invalid_date,
+        &msg_write_error, &msg_write_error_plain, &txt_internal_origin,
+        &txt_response_file, &RCC_WARN_INVALID, &RCC_WARN_UNDEFINED,
+        &RCC_WARN_ARG_IGNORED, &RCC_WARN_LINE_IGNORED, &RCC_WARN_ABORT,
+        &RCU_TITLE, &RCU_ORIGIN_HOLIDAYS, &RCU_ORIGIN_INTERNAL,
+        &RCU_JULIAN_WORD, &pager_prompt, &tc_msg_no_file, &tc_msg_unknown})
     add(*text);
 
   for (const char** text :

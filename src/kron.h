@@ -37,6 +37,15 @@ int match_long_option(char* text, int& id);
 // "--name[=words]" of option `id` for help texts; "" for an unknown id.
 const char* long_option_display(int id, bool with_arg);
 
+// Results of the option evaluation steps: OPT_OK, or the option error
+// number that report_option_error prints.
+enum {
+  OPT_OK = 0,
+  OPT_INVALID = 2,       // unknown letter or trailing text
+  OPT_NO_ARGUMENT = 4,   // a required argument is missing
+  OPT_BAD_ARGUMENT = 5,  // the argument is not accepted
+};
+
 // Prints the message of option error `number` (1..6) for `element` as the
 // vector holds it, the usage line and the hint, and ends the run with 126.
 // `is_long` picks the long forms of numbers 2 and 4. Any other number ends
@@ -61,7 +70,16 @@ extern const char* const kron_version_text;  // " 0.39 1995/12/20 00:03:09"
 // --- option evaluation
 // ------------------------------------------------------------
 
+// Evaluates the options vec[1..] up to the first word that is neither an
+// option nor %DATE, shows a help, licence or version screen and ends the run
+// when one was asked for, and evaluates the rest as the command. Option and
+// command errors end the run with EXIT_STAT_USAGE.
 void eval_all_options(int count, char* vec[]);
+// Completes the settings after the options: the processed month and year
+// (the actual ones by default or when the year is out of range), the first
+// entries of month_list and year_list, the sheet layout (out_rows,
+// out_cols, format_len) and the week start (the edition's default, or the
+// actual weekday for a digit that names no weekday, -s0).
 void post_process_settings();
 
 // Replaces a text setting (rsp_filename, email_adr, hl_seq, rc_filename,
@@ -87,5 +105,12 @@ void reset_period();  // clears the eight period settings
 // --- the command
 // ---------------------------------------------------------------------
 
+// Evaluates the `count` command words (months, years, lists, ranges and
+// the dot commands) into month, year, month_list, year_list and the mode
+// flags; a malformed command ends the run with EXIT_STAT_USAGE.
 void eval_command(int count, char* words[]);
+// Reads one command word that is a list (',' ';'), a range ('-' '+'), a
+// month/year or a fiscal year (':') into month_list and year_list and sets
+// is_ext_year, is_ext_list and is_ext_range for ';' and '+'; other words
+// change nothing.
 void parse_month_list(const char* word);

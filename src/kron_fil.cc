@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cassert>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -19,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "chars.h"
 #include "edition/files.h"
 #include "kron.h"
 #include "kron_rcc.h"
@@ -34,18 +34,6 @@ constexpr const char* SYS_LIBDIR = "/usr/lib/kron-lib";
 constexpr int LONGOPT_RESPONSE_FILE = 18;  // id of --response-file
 constexpr int MAX_LINE = MAX_TEXT - 1;     // characters of a logical line
 constexpr int MAX_LINK_HOPS = 40;          // symbolic links followed, as open()
-
-bool is_blank(int c) {
-  return c == ' ' || c == '\f' || c == '\n' || c == '\r' || c == '\t' ||
-         c == '\v';
-}
-
-bool is_letter(int c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool is_digit(int c) {
-  return c >= '0' && c <= '9';
-}
 
 // The characters that can begin a line; all others are skipped before it.
 bool starts_line(int c, bool response) {
@@ -329,13 +317,13 @@ bool is_switch_noise(const char* arg) {
 // second one when the first is a short option taking an argument.
 void response_argument(const char* line, const char* opt_letters, char* arg) {
   const char* p = line;
-  while (*p != '\0' && !is_blank(static_cast<unsigned char>(*p))) ++p;
+  while (*p != '\0' && !is_blank_char(*p)) ++p;
   std::size_t n = p - line;
   std::memcpy(arg, line, n);
   if ((line[0] == '-' || line[0] == '/') && line[1] != '\0' && line[1] != '-' &&
       std::strchr(opt_letters, line[1]) != nullptr) {
-    while (*p != '\0' && is_blank(static_cast<unsigned char>(*p))) ++p;
-    while (*p != '\0' && !is_blank(static_cast<unsigned char>(*p)) &&
+    while (*p != '\0' && is_blank_char(*p)) ++p;
+    while (*p != '\0' && !is_blank_char(*p) &&
            n < static_cast<std::size_t>(MAX_TEXT))
       arg[n++] = *p++;
   }
@@ -549,7 +537,7 @@ int parse_include_line(const char* line, char* name_out) {
     if (c != keyword[i]) return ERR_MALFORMED_INCLUDE;
   }
   const char* p = line + std::strlen(keyword);
-  while (is_blank(static_cast<unsigned char>(*p))) ++p;
+  while (is_blank_char(*p)) ++p;
   char close;
   int kind;
   if (*p == '"') {
@@ -562,13 +550,11 @@ int parse_include_line(const char* line, char* name_out) {
     return ERR_MALFORMED_INCLUDE;
   }
   ++p;
-  while (is_blank(static_cast<unsigned char>(*p))) ++p;
+  while (is_blank_char(*p)) ++p;
   const char* name = p;
-  while (*p != '\0' && !is_blank(static_cast<unsigned char>(*p)) && *p != '"' &&
-         *p != '>')
-    ++p;
+  while (*p != '\0' && !is_blank_char(*p) && *p != '"' && *p != '>') ++p;
   std::size_t n = p - name;
-  while (is_blank(static_cast<unsigned char>(*p))) ++p;
+  while (is_blank_char(*p)) ++p;
   if (n == 0 || *p != close) return ERR_MALFORMED_INCLUDE;
   if (n > static_cast<std::size_t>(MAX_TEXT)) n = MAX_TEXT;
   std::memcpy(name_out, name, n);
@@ -597,7 +583,8 @@ void read_response_file(char* filename, const char* opt_letters, char*** vec,
     if (is_switch_noise(arg)) continue;
     if (*count > MY_ARGC_LIMIT) too_many_arguments();
     if (*count_max <= *count) {
-      assert(static_cast<unsigned>(*count_max) + MY_ARGC_MAX <= testval);
+      KRON_CHECK("kron_fil",
+                 static_cast<unsigned>(*count_max) + MY_ARGC_MAX <= testval);
       int grown = *count_max + MY_ARGC_MAX;
       *vec = static_cast<char**>(my_realloc(*vec, grown * sizeof(char*),
                                             ERR_NO_MEMORY, "kron_fil", __LINE__,

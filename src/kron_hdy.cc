@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "console.h"
+#include "edition/date_style.h"
 #include "edition/holidays.h"
 #include "export/export.h"
 #include "kron_tty.h"
@@ -35,14 +36,6 @@ constexpr int REPENTANCE_MEMORIAL_YEAR = 1995;  // no longer a legal day
 
 const char* seq_of(const hls_slot& slot) {
   return slot.seq != nullptr ? slot.seq : "";
-}
-
-int month_length(int month, int yr) {
-  return month == 2 ? february_days(yr) : month_days[month];
-}
-
-int year_length(int yr) {
-  return year_day(31, 12, yr);
 }
 
 // The actual date as a day of the year. While a sheet is built with -j,
@@ -73,9 +66,7 @@ void append_day_piece(std::string& out, int day, int yday, char mark,
   const bool julian_only = hd_julian_flag && !hd_both_dates_flag;
   const int width = julian_only ? 3 : 2;
   const int number = julian_only ? yday : day;
-  const bool suffixes = !hd_texts.day_first;
-  const char* suffix =
-      suffixes ? day_suffix(hd_both_dates_flag ? day : number) : "";
+  const char* suffix = style_day_suffix(hd_both_dates_flag ? day : number);
   if (is_today || mark != '*') {
     const char* start = seq_of(is_today ? hls1_start : hls2_start);
     const char* end = seq_of(is_today ? hls1_end : hls2_end);
@@ -101,11 +92,11 @@ bool distance_of(int month, int yr, int yday, int today, int& distance) {
     return true;
   }
   if (fiscal_month > 1 && yr == act_year - 1 && month >= fiscal_month) {
-    distance = yday - (today + year_length(yr));
+    distance = yday - (today + reduced_year_length(yr));
     return true;
   }
   if (fiscal_month > 1 && yr == act_year + 1 && month < fiscal_month) {
-    distance = yday + year_length(act_year) - today;
+    distance = yday + reduced_year_length(act_year) - today;
     return true;
   }
   return false;
@@ -189,7 +180,8 @@ bool rule_date(const holiday_rule& rule, int yr, int easter, int leap, int& day,
 // Adds one holiday of `yr`, the first (index 0) or second year of the
 // computation, to the list and the marks.
 void add_holiday(const holiday_rule& rule, int yr, int index, int span_start,
-                 int easter, int leap, bool want_entry, bool mark_days) {
+                 int first_month, int easter, int leap, bool want_entry,
+                 bool mark_days) {
   int day = 0, month = 0;
   char mark = ' ';
   if (!rule_date(rule, yr, easter, leap, day, month, mark)) return;
@@ -199,7 +191,7 @@ void add_holiday(const holiday_rule& rule, int yr, int index, int span_start,
   const int yday = year_day(day, month, yr);
   if (span_start != 0) {
     if (index == 0 && yday < span_start) return;
-    if (index == 1 && yday >= year_day(1, fiscal_month, yr)) return;
+    if (index == 1 && yday >= year_day(1, first_month, yr)) return;
   }
   if (want_entry)
     append_holiday_entry(holiday_entry(rule.name, mark, day, month, yr));
@@ -244,10 +236,9 @@ std::string holiday_entry(const char* name, char mark, int day, int month,
   const bool julian_only = hd_julian_flag && !hd_both_dates_flag;
   const int weekday = weekday_of(day, month, yr);
   out += hd_texts.is_word;
-  out += hd_texts.two_letter_weekdays ? weekday_name2(weekday)
-                                      : weekday_name3(weekday);
+  out += style_weekday(weekday);
   out += hd_texts.after_weekday;
-  if (!hd_texts.day_first && !julian_only) {
+  if (!edition_date_style.day_first && !julian_only) {
     out += month_name3(month);
     out += ' ';
   }
@@ -256,9 +247,9 @@ std::string holiday_entry(const char* name, char mark, int day, int month,
   const int today = actual_year_day();
   append_day_piece(out, day, yday, mark, yday == today && yr == act_year);
 
-  const char* word = julian_only          ? hd_texts.julian_word
-                     : hd_texts.day_first ? month_name3(month)
-                                          : "";
+  const char* word = julian_only                    ? hd_texts.julian_word
+                     : edition_date_style.day_first ? month_name3(month)
+                                                    : "";
   if (*word != '\0') {
     out += word;
     out += ' ';
@@ -314,7 +305,17 @@ void free_holiday_list() {
   }
 }
 
+bool is_holiday_year(int y, int first_month) {
+  return (y >= HOLIDAY_YEAR_FIRST && y <= YEAR_LAST) ||
+         (y == HOLIDAY_YEAR_FIRST - 1 && first_month > 1);
+}
+
 void holiday_table(bool clear, bool mark_days) {
+  holiday_table_of(year, fiscal_month, clear, mark_days);
+}
+
+void holiday_table_of(int first_year, int first_month, bool clear,
+                      bool mark_days) {
   free_holiday_list();
   if (clear) {
     std::memset(hd_marks, 0, sizeof hd_marks);
@@ -322,27 +323,23 @@ void holiday_table(bool clear, bool mark_days) {
   }
   const bool want_entries =
       holiday_flag || rc_enable_hda_flag || rc_enable_hdl_flag;
-  const int years = fiscal_month > 1 ? 2 : 1;
-  const int span_start = years == 2 ? year_day(1, fiscal_month, year) : 0;
+  const int years = first_month > 1 ? 2 : 1;
+  const int span_start = years == 2 ? year_day(1, first_month, first_year) : 0;
   for (int index = 0; index < years; ++index) {
-    const int yr = year + index;
+    const int yr = first_year + index;
     if (yr < HOLIDAY_YEAR_FIRST || yr > YEAR_LAST) continue;
     const int leap = february_days(yr) == 29 ? 1 : 0;
     const int easter = easter_sunday(yr);
     for (int i = 0; i < holiday_rule_count; ++i)
-      add_holiday(holiday_rules[i], yr, index, span_start, easter, leap,
-                  want_entries, mark_days);
+      add_holiday(holiday_rules[i], yr, index, span_start, first_month, easter,
+                  leap, want_entries, mark_days);
   }
   const int count = holiday_list_count();
   if (want_entries && holiday_flag && count >= 2) sort_holiday_list(count);
 }
 
 void print_holiday_list() {
-  // A dot command with a second character other than +/- shows the actual
-  // month alone (is_fiscal_year cleared): its list is that month's, not the
-  // three months from fiscal_month.
-  const bool three_months =
-      (is_3month_mode && is_fiscal_year) || is_3month_mode2;
+  const bool three_months = is_three_month_list();
   const bool week_display = week_one_month_flag || week_two_months_flag;
   const bool full_title =
       hd_title_flag && !week_display &&

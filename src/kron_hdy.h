@@ -26,10 +26,20 @@ int holiday_name_end(const char* entry);
 // The mark of `entry`: ' ', '#' or '*' (0 for a text too short for one).
 char holiday_mark(const char* entry);
 
+// True when holidays can be computed for the span of `year` that starts in
+// `first_month`: years 464..9999, or 463 when the span runs on into 464.
+bool is_holiday_year(int year, int first_month);
+
 // Computes the holidays of `year` (and of year + 1 for a later fiscal_month).
 // The list is emptied first, so it holds each holiday of this computation
 // exactly once, whichever caller computed the year before.
 void holiday_table(bool clear, bool mark_days);
+
+// holiday_table for the span of `first_year` that starts in `first_month`
+// (1 = January; a later month runs on into first_year + 1) instead of the
+// processed year and fiscal_month.
+void holiday_table_of(int first_year, int first_month, bool clear,
+                      bool mark_days);
 
 // Prints the eternal holiday list built by holiday_table and frees its
 // entries.

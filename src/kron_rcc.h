@@ -3,6 +3,9 @@
 // dates and the %-sequences of a line's text.
 #pragma once
 
+#include "chars.h"
+#include "kron_rcu/entries.h"
+#include "list_frame.h"
 #include "settings.h"
 
 // The parsed form of a date part.
@@ -34,12 +37,6 @@ const char* parse_date_part_by_fields(const char* text, date_part& record,
                                       const char* origin, int line_number,
                                       const char* line_text,
                                       bool report_errors);
-
-// True for the blank characters every parser of kron skips: space and the
-// codes 9 to 13 ('\t', '\n', '\v', '\f', '\r').
-inline bool is_blank_char(char c) {
-  return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
-}
 
 // The shortcut of parse_date_part for its most frequent form: eight digits
 // yyyymmdd with a blank or the end behind them and a month 00..12 or 99.
@@ -135,70 +132,59 @@ bool resolve_relative(int n, int weekday, int& day, int& month, int year,
 bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
                       int& year, int kind);
 
-// The N'th weekday `day` (1..7) of `month` in `year` (0 means the processed
-// month / year), with the adjustments that let an every-month line hit in a
-// week or tomorrow period crossing a month or year end; these read
-// rc_period_start. On exit `day` is the day of the month, or `year` is -1.
-void resolve_nth_weekday(int& day, int& month, int& year, int& nth,
-                         bool& day_is_weekday);
+// The relative form `mode` for the concrete year `year`: 'e' N days or N'th
+// weekday from Easter Sunday, a date variable's letter from its date
+// day.month. (given in `day` and `month`), 'D' or 'W' the forms *dN[www]
+// and *wN[www]. Day and month receive the date; false when the form does
+// not resolve (or `mode` is none of these), day and month then unspecified.
+bool resolve_relative_form(char mode, int n, int weekday, int& day, int& month,
+                           int year);
 
-// First day of the warning period as day of the processed year (0 or less
-// when it begins in the previous year). rc_match_line stores its
-// period_start here before it resolves a line's forms.
-extern int rc_period_start;
+// The N'th weekday `day` (1..7) of `month` in `year` (0 means the month /
+// year of the frame), with the adjustments that let an every-month line hit
+// in a week or tomorrow period crossing a month or year end, found from the
+// frame's period start. Left alone (nth 0, or an open month in a list that
+// is not one month's) nothing changes; otherwise day_is_weekday is cleared
+// and on exit `day` is the day of the month, or `year` is -1.
+void resolve_nth_weekday(const list_frame& frame, int& day, int& month,
+                         int& year, int& nth, bool& day_is_weekday);
 
 // --- line matching and text expansion
 // ------------------------------------------
 
-extern char** rc_elems;
-extern int rc_elems_count;
-extern int rc_elems_max;
+// 2 when an entry of the list lies in week 0 and week numbers are shown:
+// the printer pads the other week columns to its width.
 extern int week_pad;
 
-// While set (fixed_date_list sets it for the list it builds), the entries
-// rc_match_line appends lie one after the other in blocks kept for the run,
-// and rc_release_entries gives all of them up at once; they are not freed
-// one by one. Otherwise each entry is allocated alone and its user frees it.
-extern bool rc_entries_in_blocks;
-void rc_release_entries();
-
-// Where an entry came from. While rc_keep_sources is set (the export
-// formats need it), every entry stored keeps its source behind its
-// terminating zero, which neither the sort nor the printing reads.
-enum { SOURCE_FILE, SOURCE_HOLIDAY, SOURCE_LEGAL_HOLIDAY, SOURCE_INTERNAL };
-struct entry_source {
-  const char*
-      origin;  // the origin as passed to the line check; kept for the run
-  int line;    // its line number
-  int kind;    // SOURCE_*
-};
-extern bool rc_keep_sources;
-// The kind of the lines passed to rc_match_line next; SOURCE_FILE unless
-// the fixed date list feeds holidays or completes the dates.
-extern int rc_line_source;
-// The source of `entry`, an entry stored while rc_keep_sources was set.
-entry_source rc_entry_source(const char* entry);
-
 // Expands the %-sequences of the text part `text` for an entry dated
-// day.month.entry_year and writes the result (at most `max_len` characters)
-// into `out`, which may be the buffer that holds `text`. `entry_year` is the
-// processed year plus the next-year mark minus the previous-year mark;
+// day.month.entry_year of the list `frame` and writes the result (at most
+// `max_len` characters) into `out`, which may be the buffer that holds
+// `text`. `entry_year` is the frame's year plus the next-year mark minus
+// the previous-year mark;
 // `next_year_mark` (0 or 1) is the next-year mark itself. `fields` are the
 // line's resolved date part fields. Malformed date arguments end the run
 // with the date part messages naming `origin`, `line_number` and
 // `line_text`. True when a %s or %e sequence cancels the entry (then `out`
 // is left unchanged).
-bool expand_text_part(const char* text, char* out, int max_len, int day,
-                      int month, int entry_year, int next_year_mark,
-                      const date_part& fields, const char* origin,
-                      int line_number, const char* line_text);
+bool expand_text_part(const list_frame& frame, const char* text, char* out,
+                      int max_len, int day, int month, int entry_year,
+                      int next_year_mark, const date_part& fields,
+                      const char* origin, int line_number,
+                      const char* line_text);
 
-// The first form: expands `text` in place; the next-year mark is taken as
-// 1 when `year` lies after the processed year, and `text` stands for the
-// line in messages.
-bool expand_text_part(char* text, int max_len, int day, int month, int year,
-                      const date_part& fields, const char* origin,
-                      int line_number);
-
+// Checks one resource line against the list `frame` and appends an entry
+// "yyyymmdd text" ("yyyymmdd (origin) text" with rc_show_origin_flag) to
+// rc_elems for each day of the period it names: none, one, or two (a second
+// occurrence in the second year of the span, or today and tomorrow under
+// modifier d). `count` is rc_elems_count; an entry equal to the one before
+// is not appended again. On a hit `line` receives the expanded text of the
+// first entry. A malformed date part, or a fixed date that does not exist,
+// ends the run with 116, 117, 121, 122 or 123 naming `origin` and
+// `line_number`. Reads the frame and the output settings (origin, week
+// numbers, len_year_max), changes no setting; sets week_pad to 2 when an
+// entry lies in week 0 and week numbers are shown. In a list that keeps
+// sources, each entry keeps `origin`, `line_number` and `source_kind`
+// (SOURCE_*: a resource file's line unless the list feeds holidays or
+// completes its dates).
 void rc_match_line(char* line, const char* origin, int& line_number, int& count,
-                   int period_start, int period_end, int today_weekday);
+                   const list_frame& frame, int source_kind = SOURCE_FILE);

@@ -1,28 +1,28 @@
 // kron_rcu: the warning period and the fixed date list.
 //
-// fixed_date_list turns the period settings into bounds (compute_warning
-// _period), feeds the holidays and every line of the resource files through
-// the line check, completes the list with the dates that have no entry under
-// the upper-case option forms, sorts the entries as texts (which sorts them
-// by date) and prints them. The period may change the actual date, the
-// month, the week start and the period flags; all of them are restored at
-// every exit, so the sheets can print one list after another.
+// fixed_date_list makes the list's frame from the settings (make_list_frame:
+// the span, the period bounds, the date the period treats as today, the week
+// start and the period kind), feeds the holidays and every line of the
+// resource files through the line check, completes the list with the dates
+// that have no entry under the upper-case option forms, sorts the entries as
+// texts (which sorts them by date) and prints them, or hands them to the
+// export (--icalendar, --json). The settings are only
+// read, so the sheets can print one list after another. The entries are
+// kept by kron_rcu/entries.cc and sorted by kron_rcu/sort.cc.
 //
 // Period bounds are days of the processed year in the reduced counting of
 // year_day, the end exclusive; equal bounds are an empty period.
 #include "kron_rcu.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console.h"
+#include "edition/date_style.h"
 #include "edition/edition.h"
 #include "edition/rcu.h"
 #include "export/export.h"
@@ -30,93 +30,29 @@
 #include "kron_fil.h"
 #include "kron_hdy.h"
 #include "kron_rcc.h"
+#include "kron_rcu/entries.h"
+#include "kron_rcu/sort.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
+#include "list_frame.h"
 #include "settings.h"
 
 namespace {
 
-using Uint = unsigned int;
-
-int leap_of(int y) {
-  return february_days(y) == 29 ? 1 : 0;
-}
-int year_length(int y) {
-  return 365 + leap_of(y);
-}
-
-// The actual date becomes day `yday` (reduced counting) of the actual year.
-void set_actual_to_year_day(int yday) {
-  int d, m, y;
-  day_number_to_date(date_to_day_number(1, 1, act_year) + yday - 1, d, m, y);
-  act_day = d;
-  act_month = m;
-  act_year = y;
-  month = m;
-}
-
-void fail_assertion(const char* text, int line) {
-  std::fprintf(stderr, "%s: kron_rcu:%d: assertion `%s' failed\n",
-               prgr_name != nullptr ? prgr_name : "kron", line, text);
-  std::abort();
-}
-
-// Everything a list may change while it is built.
-struct saved_state {
-  int month, fiscal_month, start_day;
-  int act_day, act_month, act_year;
-  bool is_leap_year;
-  bool rc_week_n_flag, rc_period_list;
-  bool period_flags[8];
-};
-
-bool* const period_flag_ptrs[8] = {
-    &rc_period_flag, &rc_tomorrow_flag,  &rc_week_flag,     &rc_month_flag,
-    &rc_year_flag,   &rc_week_year_flag, &rc_forwards_flag, &rc_backwards_flag,
-};
-
-saved_state save_state() {
-  saved_state s{};
-  s.month = month;
-  s.fiscal_month = fiscal_month;
-  s.start_day = start_day;
-  s.act_day = act_day;
-  s.act_month = act_month;
-  s.act_year = act_year;
-  s.is_leap_year = is_leap_year;
-  s.rc_week_n_flag = rc_week_n_flag;
-  s.rc_period_list = rc_period_list;
-  for (int i = 0; i < 8; ++i) s.period_flags[i] = *period_flag_ptrs[i];
-  return s;
-}
-
-// A month or year command clears the period flags for good; every other
-// change lasts only as long as the list.
-void restore_state(const saved_state& s, bool keep_flags_cleared) {
-  month = s.month;
-  fiscal_month = s.fiscal_month;
-  start_day = s.start_day;
-  act_day = s.act_day;
-  act_month = s.act_month;
-  act_year = s.act_year;
-  is_leap_year = s.is_leap_year;
-  rc_week_n_flag = s.rc_week_n_flag;
-  rc_period_list = s.rc_period_list;
-  if (!keep_flags_cleared)
-    for (int i = 0; i < 8; ++i) *period_flag_ptrs[i] = s.period_flags[i];
+// The date of day `yday` (reduced counting) of year `y`.
+list_date date_of_year_day(int yday, int y) {
+  list_date d{};
+  day_number_to_date(date_to_day_number(1, 1, y) + yday - 1, d.day, d.month,
+                     d.year);
+  return d;
 }
 
 // --- holidays
 // -----------------------------------------------------------------
 
-bool in_holiday_range(int y) {
-  return (y >= HOLIDAY_YEAR_FIRST && y <= YEAR_LAST) ||
-         (y == HOLIDAY_YEAR_FIRST - 1 && fiscal_month > 1);
-}
-
 // Passes the holidays of the holiday list to the line check: all of them
 // with e, the legal days only with E.
-void feed_holidays(const warning_period& p) {
+void feed_holidays(const list_frame& f) {
   const int date_len = len_year_max + 4;
   const int name_pos = len_year_max + 5;
   for (int i = 0; i < HD_ELEMS_MAX; ++i) {
@@ -131,55 +67,44 @@ void feed_holidays(const warning_period& p) {
     std::snprintf(line, sizeof line, "%.*s %.*s", date_len, h, name_len,
                   h + name_pos);
     int line_number = i;
-    rc_line_source =
-        holiday_mark(h) == '*' ? SOURCE_HOLIDAY : SOURCE_LEGAL_HOLIDAY;
-    rc_match_line(line, RCU_ORIGIN_HOLIDAYS, line_number, rc_elems_count,
-                  p.start, p.end, p.today_weekday);
+    rc_match_line(
+        line, RCU_ORIGIN_HOLIDAYS, line_number, rc_elems_count, f,
+        holiday_mark(h) == '*' ? SOURCE_HOLIDAY : SOURCE_LEGAL_HOLIDAY);
   }
-  rc_line_source = SOURCE_FILE;
 }
 
 // Holidays of the processed year, and of the neighbouring year that a
 // tomorrow or week period reaches into.
-void take_in_holidays(const warning_period& p) {
+void take_in_holidays(const list_frame& f) {
   if (!rc_enable_hda_flag && !rc_enable_hdl_flag) return;
-  feed_holidays(p);
+  feed_holidays(f);
   if (!holiday_flag) free_holiday_list();
 
-  if (!(rc_tomorrow_flag || rc_week_flag) || rc_have_cmd ||
-      week_one_month_flag || week_two_months_flag)
+  if (!(f.tomorrow || f.week) || f.by_command || week_one_month_flag ||
+      week_two_months_flag)
     return;
-  const bool only_forwards = rc_forwards_flag && !rc_backwards_flag;
-  const bool only_backwards = rc_backwards_flag && !rc_forwards_flag;
+  const bool only_forwards = f.forwards && !f.backwards;
+  const bool only_backwards = f.backwards && !f.forwards;
+  const int y = f.year;
   int neighbours[2];
   int n = 0;
-  if (p.start <= 0 && year > YEAR_FIRST && !only_forwards)
-    neighbours[n++] = year - 1;
-  if (p.end > year_length(year) + 1 && year < YEAR_LAST && !only_backwards)
-    neighbours[n++] = year + 1;
+  if (f.period_start <= 0 && y > YEAR_FIRST && !only_forwards)
+    neighbours[n++] = y - 1;
+  if (f.period_end > full_year_length(y) + 1 && y < YEAR_LAST &&
+      !only_backwards)
+    neighbours[n++] = y + 1;
   bool computed = false;
   for (int i = 0; i < n; ++i) {
-    if (!in_holiday_range(neighbours[i])) continue;
-    const int saved_year = year, saved_month = month;
-    const bool saved_leap = is_leap_year;
-    const int saved_d = act_day, saved_m = act_month, saved_y = act_year;
-    year = neighbours[i];
-    is_leap_year = leap_of(year) != 0;
-    holiday_table(true, true);
-    year = saved_year;
-    is_leap_year = saved_leap;
-    feed_holidays(p);
+    if (!is_holiday_year(neighbours[i], f.fiscal_month)) continue;
+    holiday_table_of(neighbours[i], f.fiscal_month, true, true);
+    feed_holidays(f);
     free_holiday_list();
-    month = saved_month;
-    act_day = saved_d;
-    act_month = saved_m;
-    act_year = saved_y;
     computed = true;
   }
   // The marks of the processed year highlight the list, and the eternal
   // holiday list may still need its entries.
-  if (computed && in_holiday_range(year)) {
-    holiday_table(true, true);
+  if (computed && is_holiday_year(y, f.fiscal_month)) {
+    holiday_table_of(y, f.fiscal_month, true, true);
     if (!holiday_flag) free_holiday_list();
   }
 }
@@ -187,11 +112,11 @@ void take_in_holidays(const warning_period& p) {
 // --- resource files
 // -------------------------------------------------------------
 
-void match_lines_of(FILE* fp, char* name, const warning_period& p,
+void match_lines_of(FILE* fp, char* name, const list_frame& f,
                     bool is_included);
 
 void read_include(const char* line, const char* includer, int line_number,
-                  const warning_period& p) {
+                  const list_frame& f) {
   char name[TEXT_BUF];
   const int kind = parse_include_line(line, name);
   if (kind != FILE_INCL_USR && kind != FILE_INCL_SYS)
@@ -200,11 +125,11 @@ void read_include(const char* line, const char* includer, int line_number,
   if (!fp) return;
   local_date_vars saved;
   save_local_variables(saved);
-  match_lines_of(fp.get(), name, p, true);
+  match_lines_of(fp.get(), name, f, true);
   restore_local_variables(saved);
 }
 
-void match_lines_of(FILE* fp, char* name, const warning_period& p,
+void match_lines_of(FILE* fp, char* name, const list_frame& f,
                     bool is_included) {
   char* pool = static_cast<char*>(my_malloc(POOL_SIZE, ERR_NO_MEMORY,
                                             "kron_rcu", __LINE__,
@@ -219,17 +144,16 @@ void match_lines_of(FILE* fp, char* name, const warning_period& p,
     if (is_include) {
       if (is_included)
         my_error(ERR_INVALID_SUB_INCLUDE, name, line_number, line, 0);
-      read_include(line, name, line_number, p);
+      read_include(line, name, line_number, f);
     } else if (*line != '\0' && !is_dvar) {
-      rc_match_line(line, name, line_number, rc_elems_count, p.start, p.end,
-                    p.today_weekday);
+      rc_match_line(line, name, line_number, rc_elems_count, f);
     }
   }
   std::free(pool);
 }
 
 // The -f/-F list of names separated by '+', or the standard file.
-void read_resource_files(const warning_period& p) {
+void read_resource_files(const list_frame& f) {
   char list[TEXT_BUF];
   std::snprintf(list, sizeof list, "%s",
                 rc_filename != nullptr ? rc_filename : "kronrc");
@@ -243,7 +167,7 @@ void read_resource_files(const warning_period& p) {
       file_ptr fp = search_file(name, FILE_RC);
       if (fp) {
         inherit_global_variables();
-        match_lines_of(fp.get(), name, p, false);
+        match_lines_of(fp.get(), name, f, false);
         fp.reset();
         reset_local_variables();
       }
@@ -256,185 +180,13 @@ void read_resource_files(const warning_period& p) {
 // --- completion and sorting
 // -------------------------------------------------------
 
-// Sorting compares whole entry texts byte by byte, which orders them by
-// date first. The entries lie all over the heap, so they are put in order
-// in three steps: by date, counting the entries of each date while the
-// entries are read once in the order of allocation; within a date, by a
-// key of the first sixteen bytes of the text; and a run of equal keys, a
-// few entries that are in the cache by then, by the texts themselves. The
-// keys are read big-endian, so that they order as numbers as the bytes do,
-// and a short text is padded with zero bytes, which order first as its end
-// does. A list whose dates lie far apart is ordered by keys of the date and
-// the text's first twelve bytes at once.
-struct sort_item {
-  std::uint64_t high;
-  std::uint64_t low;
-  char* entry;
-};
-
-// The bytes of `v` as a number in the order they lie in memory.
-std::uint32_t as_big_endian(std::uint32_t v) {
-  if constexpr (std::endian::native == std::endian::little)
-    return __builtin_bswap32(v);
-  return v;
-}
-std::uint64_t as_big_endian(std::uint64_t v) {
-  if constexpr (std::endian::native == std::endian::little)
-    return __builtin_bswap64(v);
-  return v;
-}
-
-constexpr int TEXT_AT = 9;  // the text follows the date and its blank
-
-// The date of an entry, yyyymmdd as a number.
-std::uint32_t entry_date(const char* e) {
-  std::uint32_t date = 0;
-  for (int i = 0; i < 8; ++i)
-    date = date * 10 + static_cast<unsigned>(e[i] - '0');
-  return date;
-}
-
-// The key of an entry among the entries of its date.
-sort_item key_in_date(char* e) {
-  unsigned char text[16] = {};
-  std::memcpy(text, e + TEXT_AT, strnlen(e + TEXT_AT, sizeof text));
-  std::uint64_t high, low;
-  std::memcpy(&high, text, sizeof high);
-  std::memcpy(&low, text + 8, sizeof low);
-  return {as_big_endian(high), as_big_endian(low), e};
-}
-
-// The key of an entry in the whole list.
-sort_item key_in_list(char* e) {
-  unsigned char text[12] = {};
-  std::memcpy(text, e + TEXT_AT, strnlen(e + TEXT_AT, sizeof text));
-  std::uint32_t first;
-  std::uint64_t rest;
-  std::memcpy(&first, text, sizeof first);
-  std::memcpy(&rest, text + 4, sizeof rest);
-  return {std::uint64_t{entry_date(e)} << 32 | as_big_endian(first),
-          as_big_endian(rest), e};
-}
-
-// Entries are visited in an order that is random in memory; asking for the
-// next ones early hides the wait for them.
-constexpr std::size_t PREFETCH_AHEAD = 16;  // entries requested in advance
-constexpr std::size_t RUN_PREFETCH = 256;   // the same, beyond a run's end
-
-void prefetch(const char* p) {
-  __builtin_prefetch(p);
-}
-
-bool entry_less(const char* a, const char* b) {
-  return std::strcmp(a, b) < 0;
-}
-
-// Orders `items` by their keys and stores their entries at `out` in that
-// order, each run of equal keys ordered by its texts.
-void sort_by_keys(sort_item* items, std::size_t n, char** out) {
-  std::sort(items, items + n, [](const sort_item& a, const sort_item& b) {
-    return a.high != b.high ? a.high < b.high : a.low < b.low;
-  });
-  for (std::size_t i = 0; i < n; ++i) out[i] = items[i].entry;
-  std::size_t ahead = 0;
-  for (std::size_t i = 0; i < n;) {
-    std::size_t j = i + 1;
-    while (j < n && items[j].high == items[i].high &&
-           items[j].low == items[i].low)
-      ++j;
-    if (j - i > 1) {
-      for (const std::size_t until = std::min(n, j + RUN_PREFETCH);
-           ahead < until; ++ahead)
-        prefetch(items[ahead].entry);
-      std::sort(out + i, out + j, entry_less);
-    }
-    i = j;
-  }
-}
-
-// Most lists cover a year or two; dates further apart than this many
-// values of yyyymmdd are ordered as a whole.
-constexpr std::uint32_t DATE_SPAN_MAX = 1u << 20;
-
-// Puts rc_elems in the order of their dates and sets `start` to where the
-// entries of each date begin, the end last; the entries of one date are left
-// for sort_date to order. A list that is not ordered by dates this way (its
-// dates lie far apart, or years have another width) is ordered as a whole,
-// and `start` is left empty.
-void order_by_date(std::vector<std::uint32_t>& start) {
-  start.clear();
-  const std::size_t n = static_cast<std::size_t>(rc_elems_count);
-  if (len_year_max != 4) {
-    std::sort(rc_elems, rc_elems + n, entry_less);
-    return;
-  }
-  std::vector<std::uint32_t> dates(n);
-  std::uint32_t first = UINT32_MAX, last = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    dates[i] = entry_date(rc_elems[i]);
-    first = std::min(first, dates[i]);
-    last = std::max(last, dates[i]);
-  }
-  const std::uint32_t span = last - first + 1;
-  if (span > DATE_SPAN_MAX || span > 64 * n) {
-    std::vector<sort_item> items(n);
-    for (std::size_t i = 0; i < n; ++i) items[i] = key_in_list(rc_elems[i]);
-    sort_by_keys(items.data(), n, rc_elems);
-    return;
-  }
-  // Where each date's entries begin, then the entries put there.
-  start.assign(span + 1, 0);
-  for (std::size_t i = 0; i < n; ++i) ++start[dates[i] - first + 1];
-  for (std::uint32_t d = 0; d < span; ++d) start[d + 1] += start[d];
-  {
-    std::vector<char*> by_date(n);
-    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-    for (std::size_t i = 0; i < n; ++i)
-      by_date[next[dates[i] - first]++] = rc_elems[i];
-    std::copy(by_date.begin(), by_date.end(), rc_elems);
-  }
-  start.erase(std::unique(start.begin(), start.end()), start.end());
-}
-
-// Orders the entries rc_elems[b .. e) of one date; `items` has room for
-// them.
-void sort_date(std::size_t b, std::size_t e, std::vector<sort_item>& items) {
-  if (e - b < 2) return;
-  std::size_t ahead = b;
-  for (std::size_t k = b; k < e; ++k) {
-    for (const std::size_t until = std::min(e, k + PREFETCH_AHEAD);
-         ahead < until; ++ahead)
-      prefetch(rc_elems[ahead]);
-    items[k - b] = key_in_date(rc_elems[k]);
-  }
-  sort_by_keys(items.data(), e - b, rc_elems + b);
-}
-
-// The count of entries of the date that has the most.
-std::size_t largest_date(const std::vector<std::uint32_t>& starts) {
-  std::size_t largest = 0;
-  for (std::size_t r = 0; r + 1 < starts.size(); ++r)
-    largest = std::max<std::size_t>(largest, starts[r + 1] - starts[r]);
-  return largest;
-}
-
-void sort_ascending() {
-  if (rc_elems_count < 2) return;
-  if (std::is_sorted(rc_elems, rc_elems + rc_elems_count, entry_less)) return;
-  std::vector<std::uint32_t> starts;
-  order_by_date(starts);
-  std::vector<sort_item> items(largest_date(starts));
-  for (std::size_t r = 0; r + 1 < starts.size(); ++r)
-    sort_date(starts[r], starts[r + 1], items);
-}
-
 // Gives every day of the period without an entry an empty one.
-void complete_dates(const warning_period& p) {
+void complete_dates(const list_frame& f) {
   sort_ascending();
   const int date_len = len_year_max + 4;
   const int known = rc_elems_count;
   int k = 0;
-  const bool may_cross = rc_tomorrow_flag || rc_week_flag;
+  const bool may_cross = f.tomorrow || f.week;
   auto visit = [&](int d, int m, int y) {
     char key[32];
     std::snprintf(key, sizeof key, "%0*d%02d%02d", len_year_max, y, m, d);
@@ -443,23 +195,22 @@ void complete_dates(const warning_period& p) {
     char line[TEXT_BUF];
     std::snprintf(line, sizeof line, "%s ", key);
     int line_number = 0;
-    rc_line_source = SOURCE_INTERNAL;
-    rc_match_line(line, RCU_ORIGIN_INTERNAL, line_number, rc_elems_count,
-                  p.start, p.end, p.today_weekday);
-    rc_line_source = SOURCE_FILE;
+    rc_match_line(line, RCU_ORIGIN_INTERNAL, line_number, rc_elems_count, f,
+                  SOURCE_INTERNAL);
   };
-  const int first_number = date_to_day_number(1, 1, year);
-  for (int yd = p.start; yd < p.end; ++yd) {
+  const int first_number = date_to_day_number(1, 1, f.year);
+  for (int yd = f.period_start; yd < f.period_end; ++yd) {
+    // A period at the ends of the calendar keeps only the days that exist.
+    if (!day_number_exists(first_number + yd - 1)) continue;
     int d, m, y;
     day_number_to_date(first_number + yd - 1, d, m, y);
-    if (y < YEAR_FIRST || y > YEAR_LAST) continue;
-    if (y != year && !may_cross) continue;
+    if (y != f.year && !may_cross) continue;
     visit(d, m, y);
   }
   // A year that starts at a later month runs on into the next year; the line
   // check keeps only the days of the span.
-  if (fiscal_month > 1 && year < YEAR_LAST) {
-    const int next = year + 1;
+  if (f.fiscal_month > 1 && f.year < YEAR_LAST) {
+    const int next = f.year + 1;
     const int number = date_to_day_number(1, 1, next);
     for (int i = 0;; ++i) {
       int d, m, y;
@@ -468,48 +219,6 @@ void complete_dates(const warning_period& p) {
       visit(d, m, y);
     }
   }
-}
-
-// The dates of a list whose entries are still to be ordered within each
-// date: where the entries of each date begin, in the order of the list, the
-// end last. The list is printed in this order, and each date's entries are
-// ordered just before they are printed, when reading them brings them into
-// the cache anyway.
-struct pending_dates {
-  std::vector<std::uint32_t> starts;
-  bool descending = false;
-  // Room for the keys of one date, kept for the lists that follow.
-  std::vector<sort_item> items;
-
-  // Orders the entries of the date that begins at `i`, if one does.
-  void order_from(std::size_t i, std::size_t& next_range) {
-    if (next_range + 1 >= starts.size() || starts[next_range] != i) return;
-    const std::size_t b = starts[next_range], e = starts[next_range + 1];
-    ++next_range;
-    sort_date(b, e, items);
-    // Descending: the ascending order of the date, reversed as the whole
-    // list is.
-    if (descending) std::reverse(rc_elems + b, rc_elems + e);
-  }
-};
-
-// Ascending, or with -c- descending; the entries of each date are left to
-// `pending` unless the list was in order already or was ordered as a whole.
-void sort_entries(pending_dates& pending) {
-  pending.starts.clear();
-  pending.descending = false;
-  const std::size_t n = static_cast<std::size_t>(rc_elems_count);
-  if (n >= 2 && !std::is_sorted(rc_elems, rc_elems + n, entry_less)) {
-    order_by_date(pending.starts);
-    pending.items.resize(largest_date(pending.starts));
-  }
-  if (!rc_sort_des_flag) return;
-  std::reverse(rc_elems, rc_elems + n);
-  pending.descending = true;
-  // The dates in reversed order, each range now counted from the end.
-  std::vector<std::uint32_t>& s = pending.starts;
-  for (std::uint32_t& x : s) x = static_cast<std::uint32_t>(n) - x;
-  std::reverse(s.begin(), s.end());
 }
 
 // --- output
@@ -591,13 +300,9 @@ int digits_of(int n) {
   return w;
 }
 
-struct today_date {
-  int day, month, year;
-};
-
 // Week, weekday and date columns of an entry; `visible` receives their
 // width on the screen (highlighting sequences take none).
-void date_columns(int d, int m, int y, const today_date& today, line_builder& s,
+void date_columns(int d, int m, int y, const list_date& today, line_builder& s,
                   int& visible) {
   const int start_len = s.len;
   if (rc_week_number_flag) {
@@ -613,7 +318,7 @@ void date_columns(int d, int m, int y, const today_date& today, line_builder& s,
     }
     s.add(' ');
   }
-  s.add(rcu_weekday_short(weekday_of(d, m, y)));
+  s.add(style_weekday(weekday_of(d, m, y)));
   s.add(", ");
 
   const bool both = rc_both_dates_flag;
@@ -628,7 +333,7 @@ void date_columns(int d, int m, int y, const today_date& today, line_builder& s,
     start = &hls2_start;
     end = &hls2_end;
   }
-  if (!RCU_DAY_FIRST && !julian) {
+  if (!edition_date_style.day_first && !julian) {
     s.add(month_name3(m));
     s.add(' ');
   }
@@ -642,19 +347,19 @@ void date_columns(int d, int m, int y, const today_date& today, line_builder& s,
   s.add(s1);
   if (both) {
     s.number(d, 2, ' ');
-    s.add(rcu_day_suffix(d));
+    s.add(style_day_suffix(d));
     s.add('(');
     s.number(j, 3, ' ');
     s.add(')');
   } else {
     s.number(value, width, ' ');
-    s.add(rcu_day_suffix(value));
+    s.add(style_day_suffix(value));
   }
   s.add(s2);
   s.blanks(pad);
   if (start != nullptr && !emu_hls)
     hidden = static_cast<int>(text_width(s1) + text_width(s2));
-  if (RCU_DAY_FIRST) {
+  if (edition_date_style.day_first) {
     s.add(julian ? RCU_JULIAN_WORD : month_name3(m));
     s.add(' ');
   } else if (julian) {
@@ -685,7 +390,7 @@ void add_entry_text(const char* text, line_builder& line, int indent) {
   }
   if (rc_show_origin_flag) {
     const void* close = std::memchr(text, ')', t_len);
-    if (close == nullptr) my_error(99, "", 0, "", 0);
+    if (close == nullptr) my_error(ERR_INTERNAL, "", 0, "", 0);
     indent += static_cast<int>(text_width(
         std::string_view(text, static_cast<const char*>(close) - text + 1)));
   }
@@ -716,7 +421,7 @@ void date_of_entry(const char* e, int& d, int& m, int& y) {
   d = (md[2] - '0') * 10 + (md[3] - '0');
 }
 
-void print_entries(const today_date& today, pending_dates& pending) {
+void print_entries(const list_date& today, pending_dates& pending) {
   const bool grouped = rc_grp_sep != nullptr;
   const std::string sep = grouped ? group_separator() : std::string();
   print_line("");
@@ -791,7 +496,7 @@ void export_entries(pending_dates& pending) {
     const char* e = rc_elems[i];
     if (previous != nullptr && std::strcmp(e, previous) == 0) continue;
     previous = e;
-    const entry_source source = rc_entry_source(e);
+    const entry_source source = stored_entry_source(e);
     std::string_view text(e + strnlen(e, date_len));
     if (!text.empty()) text.remove_prefix(1);  // the blank after the date
     if (rc_show_origin_flag) {
@@ -817,191 +522,192 @@ void export_entries(pending_dates& pending) {
 
 }  // namespace
 
-warning_period compute_warning_period() {
-  const int leap = is_leap_year ? 1 : 0;
+list_frame make_list_frame() {
+  list_frame f{};
+  f.year = year;
+  f.month = month;
+  f.fiscal_month = fiscal_month;
+  f.is_leap_year = year >= YEAR_FIRST && year <= YEAR_LAST
+                       ? february_days(year) == 29
+                       : is_leap_year;
+  f.three_month_mode = is_3month_mode || is_3month_mode2;
+  f.three_month_list = is_three_month_list();
+  f.today = {act_day, act_month, act_year};
+  f.marked = f.today;
+  recorded_actual_date(f.actual.day, f.actual.month, f.actual.year);
+  f.start_day = start_day;
+  f.by_command = rc_have_cmd;
+  f.tomorrow = rc_tomorrow_flag;
+  f.week = rc_week_flag;
+  f.month_period = rc_month_flag;
+  f.year_period = rc_year_flag;
+  f.days = rc_period_flag;
+  f.week_year = rc_week_year_flag;
+  f.forwards = rc_forwards_flag;
+  f.backwards = rc_backwards_flag;
+  f.listed = rc_period_list;
+  f.week_n = false;
+  f.with_today = rc_have_today_in_list != 0;
+
+  const int leap = f.is_leap_year ? 1 : 0;
   const int after_year = 366 + leap;  // first day after the processed year
   const int t = year_day(act_day, act_month, act_year);
-  const int d = rc_have_today_in_list ? 1 : 0;
+  const int d = f.with_today ? 1 : 0;
   const int n = rc_period;
   const int wd = weekday_of(act_day, act_month, act_year);
-  warning_period p{t, t + 1, wd};
-  auto empty = [&p, t]() { p.start = p.end = t; };
+  f.period_start = t;
+  f.period_end = t + 1;
+  f.today_weekday = wd;
+  auto empty = [&f, t]() { f.period_start = f.period_end = t; };
+  auto set = [&f](int start, int end) {
+    f.period_start = start;
+    f.period_end = end;
+  };
   auto month_start = [](int m, int y) { return year_day(1, m, y); };
   auto next_month_start = [after_year](int m, int y) {
     return m == 12 ? after_year : year_day(1, m + 1, y);
   };
+  // The day N days away becomes today.
+  auto move_today = [&f](int yday) {
+    f.today = date_of_year_day(yday, f.today.year);
+    f.month = f.today.month;
+  };
 
-  if (rc_have_cmd) {
-    reset_period();
-    if (month != 0) {
-      p.start = month_start(month, year);
-      p.end = next_month_start(month, year);
-    } else {
-      p.start = 1;
-      p.end = after_year;
-    }
-  } else if (rc_tomorrow_flag) {
-    rc_period_list = false;
-    p.end = t + 2;
-  } else if (rc_week_flag) {
-    rc_period_list = false;
-    const int first = t - (wd - start_day + 7) % 7;
-    if (rc_forwards_flag) {
-      p.start = t + 1 - d;
-      p.end = first + 7;
-    } else if (rc_backwards_flag) {
-      p.start = first;
-      p.end = t + d;
-    } else {
-      p.start = first;
-      p.end = first + 7;
-    }
-  } else if (rc_month_flag) {
-    rc_period_list = false;
+  if (f.by_command) {
+    f.tomorrow = f.week = f.month_period = f.year_period = false;
+    f.days = f.week_year = f.forwards = f.backwards = false;
+    if (f.month != 0)
+      set(month_start(f.month, f.year), next_month_start(f.month, f.year));
+    else
+      set(1, after_year);
+  } else if (f.tomorrow) {
+    f.listed = false;
+    f.period_end = t + 2;
+  } else if (f.week) {
+    f.listed = false;
+    const int first = t - (wd - f.start_day + 7) % 7;
+    if (f.forwards)
+      set(t + 1 - d, first + 7);
+    else if (f.backwards)
+      set(first, t + d);
+    else
+      set(first, first + 7);
+  } else if (f.month_period) {
+    f.listed = false;
     const int first = month_start(act_month, act_year);
     const int next = next_month_start(act_month, act_year);
-    if (rc_forwards_flag) {
-      p.start = t + 1 - d;
-      p.end = next;
-    } else if (rc_backwards_flag) {
-      p.start = first;
-      p.end = t + d;
-    } else {
-      p.start = first;
-      p.end = next;
-    }
-  } else if (rc_year_flag) {
-    rc_period_list = false;
-    if (rc_forwards_flag) {
-      p.start = t + 1 - d;
-      p.end = after_year;
-    } else if (rc_backwards_flag) {
-      p.start = 1;
-      p.end = t + d;
-    } else {
-      p.start = 1;
-      p.end = after_year;
-    }
-  } else if (rc_period_flag && rc_week_year_flag) {
-    start_day = 1;
-    p.today_weekday = 1;
+    if (f.forwards)
+      set(t + 1 - d, next);
+    else if (f.backwards)
+      set(first, t + d);
+    else
+      set(first, next);
+  } else if (f.year_period) {
+    f.listed = false;
+    if (f.forwards)
+      set(t + 1 - d, after_year);
+    else if (f.backwards)
+      set(1, t + d);
+    else
+      set(1, after_year);
+  } else if (f.days && f.week_year) {
+    f.start_day = 1;
+    f.today_weekday = 1;
     const int monday = week_monday(n, act_year);
     if (monday == WEEK_INVALID) {
       empty();
-    } else if (!rc_period_list) {
+    } else if (!f.listed) {
       int m_year = act_year;
       int m_day = monday;
       if (m_day <= 0) {
         --m_year;
-        if (m_year >= YEAR_FIRST) m_day += year_length(m_year);
+        if (m_year >= YEAR_FIRST) m_day += full_year_length(m_year);
       }
-      int dd, mm;
-      if (m_year < YEAR_FIRST ||
-          !year_day_to_date(m_day, leap_of(m_year), dd, mm)) {
+      int dd = 1, mm = 1;
+      // Week 0 of year 1 begins before the calendar: its days from
+      // 1 January on remain, and that day stands in for its Monday.
+      const bool before_calendar = m_year < YEAR_FIRST;
+      if (before_calendar) m_year = YEAR_FIRST;
+      if (!before_calendar &&
+          !year_day_to_date(m_day, february_days(m_year) == 29 ? 1 : 0, dd,
+                            mm)) {
         empty();
       } else {
-        p.start = monday;
-        p.end = monday + 7;
-        rc_week_flag = true;
-        rc_week_n_flag = true;
-        act_day = dd;
-        act_month = mm;
-        act_year = m_year;
-        month = mm;
-        fiscal_month = 1;
+        set(monday, monday + 7);
+        f.week = true;
+        f.week_n = true;
+        f.today = {dd, mm, m_year};
+        f.month = mm;
+        f.fiscal_month = 1;
       }
     } else if (monday > t) {
       if (monday >= 365 + leap) {
         empty();
       } else {
-        rc_forwards_flag = true;
-        p.start = t + 1 - d;
-        p.end = std::min(monday + 7, after_year);
+        f.forwards = true;
+        set(t + 1 - d, std::min(monday + 7, after_year));
       }
     } else if (t == 1) {
       empty();
     } else {
-      rc_backwards_flag = true;
-      p.start = std::max(monday, 1);
-      p.end = t + d;
+      f.backwards = true;
+      set(std::max(monday, 1), t + d);
     }
-  } else if (rc_period_flag && rc_forwards_flag) {
+  } else if (f.days && f.forwards) {
     if (t == 365 + leap) {
       empty();
-    } else if (rc_period_list) {
-      p.start = t + 1 - d;
-      p.end = std::min(t + n + 1, after_year);
+    } else if (f.listed) {
+      set(t + 1 - d, std::min(t + n + 1, after_year));
     } else if (t + n > 365 + leap) {
       empty();
     } else {
-      rc_forwards_flag = false;
-      rc_period_flag = false;
-      set_actual_to_year_day(t + n);
-      p.start = t + n;
-      p.end = t + n + 1;
+      f.forwards = false;
+      f.days = false;
+      move_today(t + n);
+      set(t + n, t + n + 1);
     }
-  } else if (rc_backwards_flag) {
+  } else if (f.backwards) {
     if (t == 1) {
       empty();
-    } else if (rc_period_list) {
-      p.start = std::max(t - n, 1);
-      p.end = t + d;
+    } else if (f.listed) {
+      set(std::max(t - n, 1), t + d);
     } else if (t - n <= 0) {
       empty();
     } else {
-      rc_backwards_flag = false;
-      rc_period_flag = false;
-      set_actual_to_year_day(t - n);
-      p.start = t - n;
-      p.end = t - n + 1;
+      f.backwards = false;
+      f.days = false;
+      move_today(t - n);
+      set(t - n, t - n + 1);
     }
   } else {
-    rc_period_list = false;
+    f.listed = false;
   }
-  day = p.start;
-  return p;
+  f.month_open = f.month == 0;
+  if (f.month_open) f.month = f.today.month;
+  return f;
 }
 
 void fixed_date_list() {
-  const saved_state saved = save_state();
-  const bool by_command = rc_have_cmd;
-  const today_date today{act_day, act_month, act_year};
-  if (year >= YEAR_FIRST && year <= YEAR_LAST)
-    is_leap_year = leap_of(year) != 0;
-  rc_week_n_flag = false;
-
-  if (rc_elems == nullptr) {
-    if (!(rc_elems_max > 0)) fail_assertion("rc_elems_max>0", __LINE__);
-    if (!((Uint)rc_elems_max <= testval))
-      fail_assertion("(Uint)rc_elems_max<=testval", __LINE__);
-    rc_elems = static_cast<char**>(my_malloc(
-        static_cast<std::size_t>(rc_elems_max) * sizeof(char*), ERR_NO_MEMORY,
-        "kron_rcu", __LINE__, "rc_elems", rc_elems_max));
-  }
-  rc_elems_count = 0;
+  // The entries of this list lie in the blocks of the store; they are
+  // given up together when the list is printed. An export names where each
+  // entry came from.
+  const bool exporting = export_format != EXPORT_TEXT;
+  begin_entry_list(exporting);
   week_pad = 0;
-  // The entries of this list lie in the blocks of the line check; they are
-  // given up together when the list is printed.
-  rc_entries_in_blocks = true;
-  // An export names where each entry came from.
-  rc_keep_sources = export_format != EXPORT_TEXT;
 
-  const warning_period p = compute_warning_period();
-  if (p.start != p.end) {
-    take_in_holidays(p);
-    read_resource_files(p);
+  const list_frame f = make_list_frame();
+  if (f.period_start != f.period_end) {
+    take_in_holidays(f);
+    read_resource_files(f);
     if (rc_elems_count > 0 || rc_all_dates_flag) {
-      if (rc_all_dates_flag) complete_dates(p);
+      if (rc_all_dates_flag) complete_dates(f);
       static pending_dates pending;
       sort_entries(pending);
-      if (rc_elems_count > 0 && export_format != EXPORT_TEXT)
+      if (rc_elems_count > 0 && exporting)
         export_entries(pending);
       else if (rc_elems_count > 0)
-        print_entries(today, pending);
+        print_entries(f.marked, pending);
     }
   }
-  rc_release_entries();
-  rc_entries_in_blocks = false;
-  rc_keep_sources = false;
-  restore_state(saved, by_command);
+  end_entry_list();
 }

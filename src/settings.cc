@@ -89,7 +89,6 @@ bool rc_week_year_flag;
 bool rc_forwards_flag;
 bool rc_backwards_flag;
 int rc_period;
-bool rc_week_n_flag;
 bool week_one_month_flag;
 bool week_two_months_flag;
 const char* const arg_opt_letters = "FHRbfmsv";
@@ -145,6 +144,9 @@ void init_settings() {
   rc_month_flag = rc_year_flag = rc_week_year_flag = false;
   rc_forwards_flag = rc_backwards_flag = false;
   rc_period = 0;
-  rc_week_n_flag = false;
   week_one_month_flag = week_two_months_flag = false;
+}
+
+bool is_three_month_list() {
+  return (is_3month_mode && is_fiscal_year) || is_3month_mode2;
 }

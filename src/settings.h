@@ -28,6 +28,7 @@ constexpr int EXIT_STAT_USAGE = 126;  // bad option, command or %DATE
 
 // Fatal error codes; each is also the exit status it ends the run with.
 enum error_code {
+  ERR_INTERNAL = 99,  // a state the program never expects: its own fault
   ERR_READ_FILE = 109,
   ERR_WRITE_EMAIL = 111,
   ERR_ILLEGAL_VAR_OP = 114,
@@ -175,11 +176,15 @@ extern bool rc_week_year_flag;
 extern bool rc_forwards_flag;
 extern bool rc_backwards_flag;
 extern int rc_period;
-extern bool rc_week_n_flag;  // the week period is week N of the year
 
 // Set by the sheet sequencing for a fixed-date week period.
 extern bool week_one_month_flag;
 extern bool week_two_months_flag;
+
+// A dot command shows three months from fiscal_month; one with a second
+// character other than +/- clears is_fiscal_year and shows the actual month
+// alone.
+bool is_three_month_list();
 
 // Sets every setting above to its default (the edition's where it decides).
 void init_settings();

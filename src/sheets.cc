@@ -106,10 +106,6 @@ void empty_line() {
 
 // --- dates of the grid ------------------------------------------------------
 
-int month_length(int month, int year) {
-  return month == 2 ? february_days(year) : month_days[month];
-}
-
 bool is_dropped_day(int day, int month, int year) {
   return year == REFORM_YEAR && month == REFORM_MONTH &&
          day >= REFORM_FIRST_DAY && day <= REFORM_LAST_DAY;

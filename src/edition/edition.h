@@ -9,15 +9,14 @@
 // is walked there too (console.cc, edition_text_slots).
 #pragma once
 
-extern const bool EDITION_GERMAN;        // true in the German edition
 
 // The calendar reform: Julian calendar up to it, Gregorian after it.
-extern const int REFORM_YEAR;            // 1752 / 1582
-extern const int REFORM_MONTH;           // 9 / 10
-extern const int REFORM_FIRST_DAY;       // first dropped day: 3 / 5
-extern const int REFORM_LAST_DAY;        // last dropped day: 13 / 14
-extern const int REFORM_GAP;             // dropped days: 11 / 10
+extern const int REFORM_YEAR;       // 1752 / 1582
+extern const int REFORM_MONTH;      // 9 / 10
+extern const int REFORM_FIRST_DAY;  // first dropped day: 3 / 5
+extern const int REFORM_LAST_DAY;   // last dropped day: 13 / 14
+extern const int REFORM_GAP;        // dropped days: 11 / 10
 
 // Defaults the edition decides.
-extern const int DEFAULT_START_DAY;            // 7 (Sunday) / 1 (Monday)
-extern const bool DEFAULT_WEEKDAY_COLUMNS;     // standard sheet layout: 1 / 0
+extern const int DEFAULT_START_DAY;         // 7 (Sunday) / 1 (Monday)
+extern const bool DEFAULT_WEEKDAY_COLUMNS;  // standard sheet layout: 1 / 0

@@ -38,8 +38,6 @@ struct holiday_texts {
   const char* max_warning;    // "%s" hls, "%d" entries, "%s" hls
   const char* is_word;        // "is " / "ist "
   const char* after_weekday;  // ", " / ", der "
-  bool two_letter_weekdays;   // weekday_name2 instead of weekday_name3
-  bool day_first;             // day before the month name, without suffixes
   const char* julian_word;    // shown in place of the month under -jn
   const char* day_word;       // distance unit, singular
   const char* plural;         // appended for distances other than +1 and -1

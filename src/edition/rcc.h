@@ -2,8 +2,6 @@
 // two editions tell apart.
 #pragma once
 
-extern const char* RCC_ORIGIN_INTERNAL;  // origin of -v definitions
-
 // Warnings on date variables and dubious resource lines.
 extern const char* RCC_WARN_INVALID;       // 112, letter and origin
 extern const char* RCC_WARN_UNDEFINED;     // 113, letter and origin
@@ -11,8 +9,3 @@ extern const char* RCC_WARN_ARG_IGNORED;   // the command-line argument
 extern const char* RCC_WARN_LINE_IGNORED;  // line number and line text
 extern const char* RCC_WARN_ABORT;         // the abort level's last word
 
-// %n prints day first ("25-M\x84r-1995") instead of month first
-// ("Mar-25-1995").
-extern const bool RCC_DATE_DAY_FIRST;
-// %b appends the ordinal suffix to the age ("35'th").
-extern const bool RCC_AGE_SUFFIX;

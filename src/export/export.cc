@@ -14,7 +14,7 @@
 
 #include "console.h"
 #include "encoding.h"
-#include "kron_rcc.h"
+#include "kron_rcu/entries.h"
 #include "kron_utl.h"
 #include "mailer.h"
 #include "settings.h"

@@ -15,7 +15,7 @@
 struct export_entry {
   int day, month, year;
   std::string_view text;  // the expanded text as printed ('~' starts a line)
-  int kind;               // SOURCE_* of kron_rcc.h
+  int kind;               // SOURCE_* of kron_rcu/entries.h
   std::string_view file;  // SOURCE_FILE: the resource file as found; the
                           // same text stays at the same address for the run
   int line;               // SOURCE_FILE: its line number

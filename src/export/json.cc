@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "export/export.h"
-#include "kron_rcc.h"
+#include "kron_rcu/entries.h"
 #include "kron_utl.h"
 #include "settings.h"
 

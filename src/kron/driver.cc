@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -22,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "chars.h"
 #include "console.h"
 #include "edition/edition.h"
 #include "edition/options.h"
@@ -40,14 +40,9 @@
 namespace {
 
 constexpr int PRGR_NAME_MAX = 6;  // characters of the program name kept
-constexpr int ERR_INTERNAL = 99;  // an exception nobody expected
 
 bool is_switch(char c) {
   return c == '-' || c == '/';
-}
-bool is_blank(char c) {
-  return c == ' ' || c == '\f' || c == '\n' || c == '\r' || c == '\t' ||
-         c == '\v';
 }
 bool is_arg_opt_letter(char c) {
   return c != '\0' && std::strchr(arg_opt_letters, c) != nullptr;
@@ -125,7 +120,8 @@ void check_standard_output() {
 void append_argument(const std::string& text) {
   if (my_argc > MY_ARGC_LIMIT) too_many_arguments();
   if (my_argc_max <= my_argc) {
-    assert(static_cast<unsigned>(my_argc_max) + MY_ARGC_MAX <= testval);
+    KRON_CHECK("kron",
+               static_cast<unsigned>(my_argc_max) + MY_ARGC_MAX <= testval);
     my_argc_max += MY_ARGC_MAX;
     my_argv = static_cast<char**>(
         my_realloc(my_argv, my_argc_max * sizeof(char*), ERR_NO_MEMORY, "kron",
@@ -167,10 +163,10 @@ void read_environment() {
   if (value == nullptr || *value == '\0') return;
   std::vector<std::string> words;
   for (const char* p = value; *p != '\0';) {
-    while (is_blank(*p)) ++p;
+    while (is_blank_char(*p)) ++p;
     if (*p == '\0') break;
     const char* start = p;
-    while (*p != '\0' && !is_blank(*p)) ++p;
+    while (*p != '\0' && !is_blank_char(*p)) ++p;
     words.push_back(cut(std::string(start, p)));
   }
   for (std::size_t i = 0; i < words.size(); ++i) {
@@ -281,12 +277,6 @@ void prescan_pct_date() {
 // --- the run
 // ---------------------------------------------------------------------
 
-// The year of a holiday computation: 464..9999, or 463 with a later start.
-bool holiday_year_valid() {
-  return (year >= HOLIDAY_YEAR_FIRST && year <= YEAR_LAST) ||
-         (year == HOLIDAY_YEAR_FIRST - 1 && fiscal_month > 1);
-}
-
 // An export replaces the sheets and the text of the lists: no sheet line,
 // no highlighting and no pager.
 void prepare_export() {
@@ -296,14 +286,14 @@ void prepare_export() {
 }
 
 int run(int argc, char* argv[]) {
-  // 1. Start-up values; the locale decides the console's encoding before
-  // any text is made.
+  // The locale decides the console's encoding before any text is made;
+  // then the width of a year, the empty argument vector and the terminals.
   init_console_encoding();
   len_year_max = std::snprintf(nullptr, 0, "%d", YEAR_LAST);
   my_argc_max = MY_ARGC_MAX;
   my_argc = 1;
-  assert(my_argc_max > 0);
-  assert(static_cast<unsigned>(my_argc_max) <= testval);
+  KRON_CHECK("kron", my_argc_max > 0);
+  KRON_CHECK("kron", static_cast<unsigned>(my_argc_max) <= testval);
   my_argv =
       static_cast<char**>(my_malloc(my_argc_max * sizeof(char*), ERR_NO_MEMORY,
                                     "kron", __LINE__, "my_argc", my_argc_max));
@@ -312,19 +302,21 @@ int run(int argc, char* argv[]) {
   is_tty2 = isatty(2) != 0;
   is_tty = is_tty1 && is_tty2 ? 1 : 0;
 
-  // 2.-4. Program name and the argument vector.
+  // The program name, then the arguments: the words of KRON first, the
+  // command line after them, @response files read in their place.
   set_program_name(argc > 0 ? argv[0] : nullptr);
   read_environment();
   read_command_line(argc, argv);
 
-  // 5. Normalisation and pre-scans.
+  // An option letter standing alone is joined with its argument; --debug,
+  // the date variables of -v and %DATE act before the options are evaluated.
   if (my_argc > 1) {
     normalise_vector();
     prescan_debug_and_variables();
     prescan_pct_date();
   }
 
-  // 6.-7. The actual date.
+  // The actual date, from the clock or %DATE; an invalid %DATE ends the run.
   if (!set_actual_date()) {
     std::fprintf(stderr, msg_invalid_date, prgr_name, '%',
                  pct_date != nullptr ? pct_date : "");
@@ -332,10 +324,11 @@ int run(int argc, char* argv[]) {
   }
   is_leap_year = february_days(act_year) == 29;
 
-  // 8. Options and the command; help screens and usage errors end here.
+  // Options and the command; help screens and usage errors end here.
   eval_all_options(my_argc, my_argv);
 
-  // 9.-12. Preparation.
+  // An export's own settings, mail, the flipped layout, whether sheets are
+  // printed at all, and whether a command selects the span of the lists.
   if (export_format != EXPORT_TEXT) prepare_export();
   if (email_adr != nullptr) mail_setup();
   if (flip_format_flag) weekday_columns_flag = !weekday_columns_flag;
@@ -346,7 +339,8 @@ int run(int argc, char* argv[]) {
     cal_flag = false;
   rc_have_cmd = month != 0 || year != 0 || is_fiscal_year;
 
-  // 13.-16.
+  // The settings completed; highlighting, the pager's terminal size, the
+  // response file -R writes and the start of an export's document.
   post_process_settings();
   init_highlighting(hl_seq);
   if (is_tty1 && is_tty2 && pager_flag) {
@@ -358,7 +352,7 @@ int run(int argc, char* argv[]) {
     write_response_file(rsp_filename, txt_response_file, my_argc, my_argv);
   if (export_format != EXPORT_TEXT) export_begin();
 
-  // 17. The sheets, or the holiday marks computed silently.
+  // The sheets, or the holiday marks computed silently.
   if (cal_flag) {
     print_calendar_sheets();
   } else {
@@ -366,11 +360,11 @@ int run(int argc, char* argv[]) {
     if (is_fiscal_year) fiscal_month = month_list[0];
     int saved_day = act_day;
     if (cal_julian_flag) act_day = year_day(act_day, act_month, act_year);
-    if (holiday_year_valid()) holiday_table(false, true);
+    if (is_holiday_year(year, fiscal_month)) holiday_table(false, true);
     act_day = saved_day;
   }
 
-  // 18. The lists, unless the sheet printer made them per month.
+  // The lists, unless the sheet printer made them per month.
   if (month_list[1] == 0) {
     if (is_fiscal_year || (holiday_flag && !cal_flag)) month = 0;
     if (rc_use_flag) fixed_date_list();
@@ -378,14 +372,16 @@ int run(int argc, char* argv[]) {
       // The holidays of a week sheet are those of the span the sheet shows.
       const int list_year = year;
       if (cal_flag && week_sheet_year != 0) year = week_sheet_year;
-      if (!holiday_year_valid()) my_error(ERR_INVALID_EASTER, "", 0, "", 0);
+      if (!is_holiday_year(year, fiscal_month))
+        my_error(ERR_INVALID_EASTER, "", 0, "", 0);
       holiday_table(false, false);
       print_holiday_list();
       year = list_year;
     }
   }
 
-  // 19.-20.
+  // The export's document completed; the mail goes out; the exit status
+  // says whether a fixed date list found nothing.
   if (export_format != EXPORT_TEXT) export_end();
   if (email_adr != nullptr) mail_deliver();
   return rc_use_flag && rc_elems_count == 0 ? 1 : 0;

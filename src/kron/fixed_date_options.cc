@@ -15,23 +15,9 @@
 
 namespace {
 
-// Option error numbers.
-constexpr int OPT_OK = 0;
-constexpr int OPT_INVALID = 2;
-constexpr int OPT_NO_ARGUMENT = 4;
-constexpr int OPT_BAD_ARGUMENT = 5;
-
 constexpr int LAST_DAY_CODE = 999;  // Nd: the last day of the year
 constexpr int LAST_WEEK_CODE = 99;  // Nw: the last week
 constexpr int PERIOD_CAP = 100000;  // beyond every valid number of days
-
-// Replaces a text setting by `text` (the last occurrence of an option wins).
-void set_text(char*& setting, const char* text, const char* name) {
-  const std::size_t len = std::strlen(text);
-  setting = static_cast<char*>(
-      my_realloc(setting, len + 1, ERR_NO_MEMORY, "kron", __LINE__, name, 0));
-  std::memcpy(setting, text, len + 1);
-}
 
 // The three qualifier settings of a period letter or number.
 void set_qualifier(char qualifier) {
@@ -212,7 +198,7 @@ int eval_fixed_date_letter(const char* element, int& pos, bool is_long) {
     case 'F':
       pos = end;
       if (*rest == '\0') return OPT_NO_ARGUMENT;
-      set_text(rc_filename, rest, "rc_filename");
+      set_text_setting(rc_filename, rest, "rc_filename");
       rc_use_flag = true;
       if (letter == 'F') rc_all_dates_flag = true;
       return OPT_OK;
@@ -230,7 +216,7 @@ int eval_fixed_date_letter(const char* element, int& pos, bool is_long) {
     case 'g':
       pos = end;
       if (*rest != '\0' || rc_grp_sep == nullptr)
-        set_text(rc_grp_sep, rest, "rc_grp_sep");
+        set_text_setting(rc_grp_sep, rest, "rc_grp_sep");
       return OPT_OK;
     case 'a':
       rc_show_origin_flag = true;

@@ -23,11 +23,6 @@
 
 namespace {
 
-constexpr int OPT_OK = 0;
-constexpr int OPT_INVALID = 2;       // unknown letter or trailing text
-constexpr int OPT_NO_ARGUMENT = 4;   // a required argument is missing
-constexpr int OPT_BAD_ARGUMENT = 5;  // the argument is not accepted
-
 // Lower-cases `text` up to its first '='.
 void lower_name(char* text) {
   for (; *text != '\0' && *text != '='; ++text)

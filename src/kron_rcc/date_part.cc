@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "chars.h"
 #include "console.h"
 #include "kron_rcc.h"
 #include "kron_utl.h"
@@ -20,18 +21,6 @@ constexpr int DAY_FIELD_MAX = 3;    // "27", or a weekday prefix such as "mon"
 constexpr int REL_FIELD_MAX = 7;    // [+|-]digits[www]
 constexpr int MAX_CHAR_BYTES = 4;   // bytes of a UTF-8 character
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool is_letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-char to_lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-}
-char to_upper(char c) {
-  return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
-}
 bool ends_field(char c) {
   return c == '\0' || is_blank_char(c);
 }
@@ -152,19 +141,12 @@ void parse_relative(const char* text, date_part& r, const fault_sink& sink) {
   if (r.year == -1) return;
 
   const char mode = r.rel_mode;
-  if (mode == 'e') {
-    if (resolve_relative(n, r.rel_weekday, r.day, r.month, r.year,
-                         REL_BASE_EASTER)) {
-      r.rel_mode = 0;
-    } else if (r.year == 0) {
-      r.rel_offset = n;
-      r.day = r.month = 0;
-    } else {
-      r.rel_mode = 0;
-      r.day = 0;
-      r.year = -1;
-    }
-  } else if (mode >= 'a' && mode <= 'z') {
+  const bool variable = mode != 'e' && mode >= 'a' && mode <= 'z';
+  if (!variable && mode != 'e' && mode != 'D' && mode != 'W') {
+    sink.fail(ERR_INVALID_DATE_FIELD, 0);
+    return;
+  }
+  if (variable) {
     int var_day = 0, var_month = 0;
     if (!date_var_value(mode, var_day, var_month)) {
       if (sink.report && debug_level >= DEB_INTERNAL)
@@ -177,28 +159,21 @@ void parse_relative(const char* text, date_part& r, const fault_sink& sink) {
     }
     r.month = var_month;
     r.day = var_day;
-    if (resolve_relative(n, r.rel_weekday, r.day, r.month, r.year,
-                         REL_BASE_DATE)) {
-      r.rel_mode = 0;
-    } else if (r.year == 0) {
-      r.rel_offset = n;
-    } else {
+  }
+  if (r.year == 0) {
+    // Left for the year each list processes.
+    r.rel_offset = n;
+    if (!variable) r.day = r.month = 0;
+  } else if (resolve_relative_form(mode, n, r.rel_weekday, r.day, r.month,
+                                   r.year)) {
+    r.rel_mode = 0;
+  } else {
+    // The day and week forms keep their mode (and have day and month 0).
+    if (mode == 'e' || variable) {
       r.rel_mode = 0;
       r.day = 0;
-      r.year = -1;
     }
-  } else if (mode == 'D' || mode == 'W') {
-    if (r.year == 0) {
-      r.rel_offset = n;
-      r.day = r.month = 0;
-    } else if (resolve_day_week(n, r.rel_weekday, r.rel_offset, r.day, r.month,
-                                r.year, mode == 'D' ? DW_DAY : DW_WEEK)) {
-      r.rel_mode = 0;
-    } else {
-      r.year = -1;
-    }
-  } else {
-    sink.fail(ERR_INVALID_DATE_FIELD, 0);
+    r.year = -1;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "chars.h"
 #include "edition/rcc.h"
 #include "kron_rcc.h"
 #include "kron_tty.h"
@@ -21,9 +22,6 @@ namespace {
 constexpr int WARN_INVALID_VALUE = 112;
 constexpr int WARN_UNDEFINED = 113;
 
-bool is_letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 int index_of(char c) {
   return (c >= 'A' && c <= 'Z') ? c - 'A' : c - 'a';
 }

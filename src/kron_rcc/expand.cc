@@ -10,10 +10,13 @@
 #include <cstring>
 #include <string>
 
+#include "chars.h"
+#include "edition/date_style.h"
 #include "edition/rcc.h"
 #include "kron_rcc.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
+#include "list_frame.h"
 #include "settings.h"
 
 namespace {
@@ -22,22 +25,12 @@ namespace {
 struct entry_date {
   int day, month, year;  // year: processed year + next mark - previous mark
   int next_year_mark;
+  const list_frame* frame;
   const date_part* fields;
   const char* origin;
   int line_number;
   const char* line_text;
 };
-
-char to_lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-}
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-int month_length(int m, int y) {
-  return m == 2 ? february_days(y) : month_days[m];
-}
 
 // The expanded text under construction. It holds more than any caller's
 // limit (MAX_TEXT), so cutting what does not fit changes no result: the
@@ -110,22 +103,19 @@ const char* expand_time(const char* p, text_out& out) {
   return p;
 }
 
-// %d %w %m %y: the entry's distance from the actual date, which is taken
-// afresh (a sheet or list may have moved act_day for a while).
+// %d %w %m %y: the entry's distance from the actual date of the run (not
+// the day a period or a sheet treats as today).
 void expand_distance(char kind, const entry_date& e, text_out& out) {
-  const int saved_day = act_day, saved_month = act_month, saved_year = act_year;
-  set_actual_date();
-  const int ad = act_day, am = act_month, ay = act_year;
-  act_day = saved_day;
-  act_month = saved_month;
-  act_year = saved_year;
+  const list_date& actual = e.frame->actual;
+  const int ad = actual.day, am = actual.month, ay = actual.year;
   long value = 0;
   switch (kind) {
     case 'd':
       value = days_between(ad, am, ay, e.day, e.month, e.year);
       break;
     case 'w':
-      value = weeks_between(ad, am, ay, e.day, e.month, e.year);
+      value =
+          weeks_between(ad, am, ay, e.day, e.month, e.year, e.frame->start_day);
       break;
     case 'm':
       value = (e.month - am) + 12L * (e.year - ay);
@@ -155,7 +145,7 @@ const char* expand_date_offset(const char* p, const entry_date& e,
     int d = 0, m = 0, y = 0;
     day_number_to_date(static_cast<int>(target), d, m, y);
     char buf[64];
-    if (RCC_DATE_DAY_FIRST)
+    if (edition_date_style.day_first)
       std::snprintf(buf, sizeof buf, "%02d-%s-%0*d", d, month_name3(m),
                     len_year_max, y);
     else
@@ -188,37 +178,24 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
   // it when a week or tomorrow period crosses New Year, or into the second
   // calendar year of a fiscal year. Its relative forms are resolved in that
   // year. A year the argument names itself is never moved.
+  const list_frame& f = *e.frame;
   int ay = a.year;
   if (ay == 0) {
-    if (fiscal_month > 1 && e.fields != nullptr && e.fields->year > 0) {
+    if (f.fiscal_month > 1 && e.fields != nullptr && e.fields->year > 0) {
       ay = e.fields->year;
     } else {
-      ay = year;
-      const int previous_year_mark = e.year < year + e.next_year_mark ? 1 : 0;
-      const bool short_period = rc_tomorrow_flag || rc_week_flag;
-      if (a.nth == 0 && (fiscal_month > 1 || short_period))
+      ay = f.year;
+      const int previous_year_mark = e.year < f.year + e.next_year_mark ? 1 : 0;
+      const bool short_period = f.tomorrow || f.week;
+      if (a.nth == 0 && (f.fiscal_month > 1 || short_period))
         ay += e.next_year_mark;
       if (a.nth == 0 && short_period) ay -= previous_year_mark;
     }
   }
-  if (ay > 0 && a.rel_mode != 0) {
-    if (a.rel_mode == 'e') {
-      if (!resolve_relative(a.rel_offset, a.rel_weekday, a.day, a.month, ay,
-                            REL_BASE_EASTER))
-        ay = -1;
-    } else if (a.rel_mode >= 'a' && a.rel_mode <= 'z') {
-      if (!resolve_relative(a.rel_offset, a.rel_weekday, a.day, a.month, ay,
-                            REL_BASE_DATE))
-        ay = -1;
-    } else if (a.rel_mode == 'D' || a.rel_mode == 'W') {
-      int offset = 0;
-      if (!resolve_day_week(a.rel_offset, a.rel_weekday, offset, a.day, a.month,
-                            ay, a.rel_mode == 'D' ? DW_DAY : DW_WEEK))
-        ay = -1;
-    } else {
-      ay = -1;
-    }
-  }
+  if (ay > 0 && a.rel_mode != 0 &&
+      !resolve_relative_form(a.rel_mode, a.rel_offset, a.rel_weekday, a.day,
+                             a.month, ay))
+    ay = -1;
   if (ay < YEAR_FIRST || ay > YEAR_LAST) return after;
 
   switch (kind) {
@@ -237,7 +214,7 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
   }
   if (a.day == 99 && !a.day_is_weekday) a.day = month_length(a.month, ay);
   if (a.nth != 0)
-    resolve_nth_weekday(a.day, a.month, ay, a.nth, a.day_is_weekday);
+    resolve_nth_weekday(f, a.day, a.month, ay, a.nth, a.day_is_weekday);
   if (ay < YEAR_FIRST || ay > YEAR_LAST) return after;
 
   const int distance = days_between(a.day, a.month, ay, e.day, e.month, e.year);
@@ -253,7 +230,7 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
       const int age = e.year - ay - (later ? 1 : 0);
       if (age > 0) {
         append_number(out, age);
-        if (RCC_AGE_SUFFIX) out += day_suffix(age);
+        out += style_day_suffix(age);
       }
       break;
     }
@@ -281,13 +258,14 @@ void drop_double_blank(const char* p, text_out& out) {
 
 }  // namespace
 
-bool expand_text_part(const char* text, char* out, int max_len, int day,
-                      int month, int entry_year, int next_year_mark,
-                      const date_part& fields, const char* origin,
-                      int line_number, const char* line_text) {
+bool expand_text_part(const list_frame& frame, const char* text, char* out,
+                      int max_len, int day, int month, int entry_year,
+                      int next_year_mark, const date_part& fields,
+                      const char* origin, int line_number,
+                      const char* line_text) {
   if (max_len < 0) max_len = 0;
   if (max_len > MAX_TEXT) max_len = MAX_TEXT;
-  const entry_date e{day,     month,  entry_year,  next_year_mark,
+  const entry_date e{day,     month,  entry_year,  next_year_mark, &frame,
                      &fields, origin, line_number, line_text};
   text_out result;
   const char* p = text;
@@ -352,14 +330,4 @@ bool expand_text_part(const char* text, char* out, int max_len, int day,
   if (static_cast<int>(result.size()) > max_len) result.resize(max_len);
   std::memcpy(out, result.c_str(), result.size() + 1);
   return false;
-}
-
-bool expand_text_part(char* text, int max_len, int day, int month, int year_,
-                      const date_part& fields, const char* origin,
-                      int line_number) {
-  const int next_year_mark = year_ > year ? 1 : 0;
-  const std::string line(text);
-  return expand_text_part(line.c_str(), text, max_len, day, month, year_,
-                          next_year_mark, fields, origin, line_number,
-                          line.c_str());
 }

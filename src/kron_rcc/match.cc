@@ -13,29 +13,19 @@
 // ends in the next one. Hits outside the processed year carry a previous- or
 // next-year mark; the entry's year is the real year of the hit.
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
-#include <string>
 
 #include "edition/edition.h"
 #include "kron_rcc.h"
 #include "kron_utl.h"
+#include "list_frame.h"
 #include "settings.h"
 
-char** rc_elems = nullptr;
-bool rc_entries_in_blocks = false;
-int rc_elems_count = 0;
-int rc_elems_max = RC_ELEMS_MAX;
 int week_pad = 0;
-bool rc_keep_sources = false;
-int rc_line_source = SOURCE_FILE;
 
 namespace {
-
-using Uint = unsigned int;
 
 // What a hit produces besides its own entry.
 enum second_kind {
@@ -64,29 +54,7 @@ struct original_form {
   int base_day, base_month;  // a date variable's date
 };
 
-// The length of February in year `y`. One year is asked for line after
-// line, so the last answer is kept.
-int february_of(int y) {
-  static bool known = false;
-  static int known_year = 0;
-  static int known_days = 0;
-  if (!known || y != known_year) {
-    known_days = february_days(y);
-    known_year = y;
-    known = true;
-  }
-  return known_days;
-}
-
-int year_length(int y) {
-  return 337 + february_of(y);
-}
-
-int month_length(int m, int y) {
-  return m == 2 ? february_of(y) : month_days[m];
-}
-
-// is_valid_date, with the kept length of February.
+// is_valid_date, which also takes day 0.
 bool valid_date(int d, int m, int y) {
   return d >= 0 && m >= 1 && m <= 12 && d <= month_length(m, y);
 }
@@ -95,12 +63,6 @@ bool valid_date(int d, int m, int y) {
 // year `y`, by day numbers, so that the reform gap is stepped over.
 void date_of_year_day(int yday, int y, int& d, int& m, int& yy) {
   day_number_to_date(date_to_day_number(1, 1, y) + yday - 1, d, m, yy);
-}
-
-void fail_assertion(const char* text, int line) {
-  std::fprintf(stderr, "%s: kron_rcc:%d: assertion `%s' failed\n",
-               prgr_name != nullptr ? prgr_name : "kron", line, text);
-  std::abort();
 }
 
 // --- the weekday table of week periods --------------------------------------
@@ -156,55 +118,64 @@ int week_position(int w, int first) {
 
 // --- resolution of the open forms for the processed year --------------------
 
-// A dot command with a second character other than +/- shows the actual
-// month alone (is_fiscal_year cleared): its list is that month's, not three
-// months from fiscal_month.
-bool three_month_command() {
-  return (is_3month_mode && is_fiscal_year) || is_3month_mode2;
-}
-
 // Last day of the span of a year that starts in fiscal_month: the end of
 // month fiscal_month - 1 of year + 1, as a day of that year. In a
 // three-month mode only spans from November or December reach into the next
 // year (January, or January and February).
-int span_end(bool three_month) {
-  const int f = fiscal_month;
+int span_end(const list_frame& f, bool three_month) {
+  const int first = f.fiscal_month;
   if (three_month)
-    return f == 11 ? 31 : 31 + february_days(year + 1) + is_leap_year;
-  return year_day(month_length(f - 1, year + 1), f - 1, year + 1);
+    return first == 11 ? 31 : 31 + february_days(f.year + 1) + f.is_leap_year;
+  return year_day(month_length(first - 1, f.year + 1), first - 1, f.year + 1);
 }
 
-void resolve_easter(date_part& dp, int period_start, int period_end,
-                    second_kind& second) {
-  const bool three = three_month_command();
+// The date of the relative form `form` in year `y`; false when that year
+// has none.
+bool form_date_in(const original_form& form, int y, int& d, int& m) {
+  d = form.base_day;
+  m = form.base_month;
+  return resolve_relative_form(form.rel_mode, form.rel_offset, form.rel_weekday,
+                               d, m, y);
+}
+
+// The year in which a relative form is resolved for a period that reaches
+// into the year before or after the processed one (a week or tomorrow
+// across New Year): that neighbouring year when the form's date there lies
+// in the period, else the processed year.
+int crossing_year(const list_frame& f, const original_form& form) {
+  int d = 0, m = 0;
+  if (f.period_start <= 0 && f.year > YEAR_FIRST &&
+      form_date_in(form, f.year - 1, d, m) &&
+      year_day(d, m, f.year - 1) >=
+          f.period_start + full_year_length(f.year - 1))
+    return f.year - 1;
+  const int len = full_year_length(f.year);
+  if (f.period_end > len + 1 && f.year < YEAR_LAST &&
+      form_date_in(form, f.year + 1, d, m) &&
+      year_day(d, m, f.year + 1) + len < f.period_end)
+    return f.year + 1;
+  return f.year;
+}
+
+void resolve_easter(const list_frame& f, const original_form& form,
+                    date_part& dp, second_kind& second) {
+  const bool three = f.three_month_list;
   const int offset = dp.rel_offset;
   auto easter = [offset](int y) { return easter_sunday(y) + offset; };
-  const int len = year_length(year);
   int use = 0;
-  if (fiscal_month <= 1) {
-    if (period_start <= 0) {
-      const int prev_len = year > 1 ? year_length(year - 1) : 0;
-      if (year > 1 && period_start + prev_len <= easter(year - 1) &&
-          easter(year - 1) <= prev_len)
-        use = year - 1;
-      else if (easter(year) < period_end)
-        use = year;
-    } else if (period_end > len + 1) {
-      if (period_start <= easter(year) && easter(year) <= len)
-        use = year;
-      else if (year < YEAR_LAST && easter(year + 1) < period_end - len)
-        use = year + 1;
-    } else {
-      use = year;
-    }
-  } else if (year == HOLIDAY_YEAR_FIRST - 1) {
-    if (easter(HOLIDAY_YEAR_FIRST) <= span_end(false)) use = HOLIDAY_YEAR_FIRST;
-  } else if (easter(year) >= year_day(1, fiscal_month, year)) {
-    use = year;
-    if (!three && year < YEAR_LAST && easter(year + 1) <= span_end(false))
+  if (f.fiscal_month <= 1) {
+    use = crossing_year(f, form);
+  } else if (f.year == HOLIDAY_YEAR_FIRST - 1) {
+    if (easter(HOLIDAY_YEAR_FIRST) <= span_end(f, false))
+      use = HOLIDAY_YEAR_FIRST;
+  } else if (easter(f.year) >= year_day(1, f.fiscal_month, f.year)) {
+    use = f.year;
+    if (!three && f.year < YEAR_LAST &&
+        easter(f.year + 1) <= span_end(f, false))
       second = SECOND_EASTER;
-  } else if (!three || fiscal_month >= 11) {
-    if (year < YEAR_LAST && easter(year + 1) <= span_end(three)) use = year + 1;
+  } else if (!three || f.fiscal_month >= 11) {
+    if (f.year < YEAR_LAST && easter(f.year + 1) <= span_end(f, three))
+      use = f.year + 1;
   }
   dp.rel_mode = 0;
   if (use == 0 || !resolve_relative(offset, dp.rel_weekday, dp.day, dp.month,
@@ -216,17 +187,20 @@ void resolve_easter(date_part& dp, int period_start, int period_end,
   dp.year = use;
 }
 
-void resolve_variable(date_part& dp, second_kind& second) {
-  const bool three = three_month_command();
-  int use = year;
-  if (fiscal_month > 1) {
-    const int v = year_day(dp.day, dp.month, year) + dp.rel_offset;
-    if (v < year_day(1, fiscal_month, year)) {
-      use = (!three || fiscal_month >= 11) && year < YEAR_LAST &&
-                    v <= span_end(three)
-                ? year + 1
+void resolve_variable(const list_frame& f, const original_form& form,
+                      date_part& dp, second_kind& second) {
+  const bool three = f.three_month_list;
+  int use = f.year;
+  if (f.fiscal_month <= 1) {
+    use = crossing_year(f, form);
+  } else {
+    const int v = year_day(dp.day, dp.month, f.year) + dp.rel_offset;
+    if (v < year_day(1, f.fiscal_month, f.year)) {
+      use = (!three || f.fiscal_month >= 11) && f.year < YEAR_LAST &&
+                    v <= span_end(f, three)
+                ? f.year + 1
                 : 0;
-    } else if (!three && year < YEAR_LAST && v <= span_end(false)) {
+    } else if (!three && f.year < YEAR_LAST && v <= span_end(f, false)) {
       second = SECOND_RELATIVE;
     }
   }
@@ -240,32 +214,33 @@ void resolve_variable(date_part& dp, second_kind& second) {
   dp.year = use;
 }
 
-void resolve_day_or_week(date_part& dp, second_kind& second) {
-  const bool three = three_month_command();
+void resolve_day_or_week(const list_frame& f, const original_form& form,
+                         date_part& dp, second_kind& second) {
+  const bool three = f.three_month_list;
   const int kind = dp.rel_mode == 'D' ? DW_DAY : DW_WEEK;
   int offset = 0;
   dp.rel_mode = 0;
-  dp.year = year;
+  dp.year = f.fiscal_month <= 1 ? crossing_year(f, form) : f.year;
   dp.day = dp.month = 0;
   if (!resolve_day_week(dp.rel_offset, dp.rel_weekday, offset, dp.day, dp.month,
                         dp.year, kind)) {
     dp.year = -1;
     return;
   }
-  if (fiscal_month <= 1) return;
-  const int v = year_day(dp.day, dp.month, year);
-  if (v < year_day(1, fiscal_month, year)) {
-    if ((three && fiscal_month < 11) || year >= YEAR_LAST ||
-        v > span_end(three)) {
+  if (f.fiscal_month <= 1) return;
+  const int v = year_day(dp.day, dp.month, f.year);
+  if (v < year_day(1, f.fiscal_month, f.year)) {
+    if ((three && f.fiscal_month < 11) || f.year >= YEAR_LAST ||
+        v > span_end(f, three)) {
       dp.year = -1;
       return;
     }
-    dp.year = year + 1;
+    dp.year = f.year + 1;
     dp.day = dp.month = 0;
     if (!resolve_day_week(dp.rel_offset, dp.rel_weekday, offset, dp.day,
                           dp.month, dp.year, kind))
       dp.year = -1;
-  } else if (!three && year < YEAR_LAST && v <= span_end(false)) {
+  } else if (!three && f.year < YEAR_LAST && v <= span_end(f, false)) {
     second = SECOND_RELATIVE;
   }
 }
@@ -273,68 +248,68 @@ void resolve_day_or_week(date_part& dp, second_kind& second) {
 // --- the three ways of matching ---------------------------------------------
 
 // A month or year list selected by a command.
-outcome match_command(const date_part& dp, bool month_open) {
+outcome match_command(const list_frame& f, const date_part& dp) {
   outcome r;
   if (dp.day == 0 || dp.day_is_weekday) return r;
   int lm = dp.month;
   const int ly = dp.year;
   const int next =
-      fiscal_month > 1 && lm < fiscal_month && (ly == 0 || ly == year + 1) ? 1
-                                                                           : 0;
-  if (rc_have_cmd && !month_open && lm == 0) {
-    lm = month;
-    if (!valid_date(dp.day, lm, ly != 0 ? ly : year)) return r;
+      f.fiscal_month > 1 && lm < f.fiscal_month && (ly == 0 || ly == f.year + 1)
+          ? 1
+          : 0;
+  if (f.by_command && !f.month_open && lm == 0) {
+    lm = f.month;
+    if (!valid_date(dp.day, lm, ly != 0 ? ly : f.year)) return r;
   }
-  if ((ly != 0 && year != ly - next) || lm == 0) return r;
+  if ((ly != 0 && f.year != ly - next) || lm == 0) return r;
   const bool feb29 = lm == 2 && dp.day == 29;
-  if (!month_open) {
-    if (lm != month || (feb29 && february_days(year) != 29)) return r;
-  } else if (fiscal_month > 1) {
-    if (!(next && year <= YEAR_LAST - 1) &&
-        (lm < fiscal_month || (ly != 0 && ly != year)))
+  if (!f.month_open) {
+    if (lm != f.month || (feb29 && february_days(f.year) != 29)) return r;
+  } else if (f.fiscal_month > 1) {
+    if (!(next && f.year <= YEAR_LAST - 1) &&
+        (lm < f.fiscal_month || (ly != 0 && ly != f.year)))
       return r;
-    if (feb29 && february_days(year + next) != 29) return r;
-  } else if (feb29 && february_days(year) != 29) {
+    if (feb29 && february_days(f.year + next) != 29) return r;
+  } else if (feb29 && february_days(f.year) != 29) {
     return r;
   }
   r.hit = true;
-  r.date = {dp.day, lm, year + next};
+  r.date = {dp.day, lm, f.year + next};
   return r;
 }
 
 // Today, or tomorrow (with modifier d also today).
-outcome match_single_day(const date_part& dp, int period_end) {
+outcome match_single_day(const list_frame& f, const date_part& dp) {
   outcome r;
-  const int len = year_length(year);
-  const bool next_year = period_end > len + 1;  // tomorrow lies in year + 1
+  const int len = full_year_length(f.year);
+  const bool next_year = f.period_end > len + 1;  // tomorrow lies in year + 1
   const int ly = dp.year, lm = dp.month, ld = dp.day;
-  int cd = act_day, cm = month, cy = year;
-  if (rc_tomorrow_flag) next_day(cd, cm, cy);
-  const hit_date today{act_day, month, year};
+  int cd = f.today.day, cm = f.month, cy = f.year;
+  if (f.tomorrow) next_day(cd, cm, cy);
+  const hit_date today{f.today.day, f.month, f.year};
   const hit_date tomorrow{cd, cm, cy};
 
-  if (ly != 0 && ly != year &&
-      !(rc_tomorrow_flag && next_year && ly == year + 1 &&
-        (lm == 0 || lm == cm)))
+  if (ly != 0 && ly != f.year &&
+      !(f.tomorrow && next_year && ly == f.year + 1 && (lm == 0 || lm == cm)))
     return r;
-  if (lm != 0 && lm != month &&
-      !(rc_tomorrow_flag && lm == cm &&
-        (ly == 0 || ly == (next_year ? year + 1 : year))))
+  if (lm != 0 && lm != f.month &&
+      !(f.tomorrow && lm == cm &&
+        (ly == 0 || ly == (next_year ? f.year + 1 : f.year))))
     return r;
 
   bool on_tomorrow = false;
   if (dp.day_is_weekday) {
     const int w = ld;
     const bool today_matches =
-        w == weekday_of(act_day, month, year) &&
-        (!next_year ? (lm == 0 || lm == month)
-                    : (ly == year || (ly == 0 && (lm == 0 || lm == month))));
-    const bool tomorrow_matches =
-        rc_tomorrow_flag && w == weekday_of(cd, cm, cy);
+        w == weekday_of(f.today.day, f.month, f.year) &&
+        (!next_year
+             ? (lm == 0 || lm == f.month)
+             : (ly == f.year || (ly == 0 && (lm == 0 || lm == f.month))));
+    const bool tomorrow_matches = f.tomorrow && w == weekday_of(cd, cm, cy);
     if (!today_matches) {
       if (!tomorrow_matches) return r;
-      if (!(lm == 0 || lm == month + 1 || lm == cm)) return r;
-      if (ly != 0 && ly != (next_year ? year + 1 : year)) return r;
+      if (!(lm == 0 || lm == f.month + 1 || lm == cm)) return r;
+      if (ly != 0 && ly != (next_year ? f.year + 1 : f.year)) return r;
     }
     on_tomorrow = tomorrow_matches;
   } else {
@@ -342,23 +317,23 @@ outcome match_single_day(const date_part& dp, int period_end) {
     // year, as a line of every day does.
     const bool matches =
         ld == 0 ||
-        (ld == act_day && (lm == 0 || lm == month) &&
-         (ly == 0 || ly == year)) ||
-        (ld == cd && (cm == month || (rc_tomorrow_flag &&
-                                      (lm == month + 1 || lm == cm ||
-                                       (lm == 0 && (ly == 0 || ly == cy))))));
+        (ld == f.today.day && (lm == 0 || lm == f.month) &&
+         (ly == 0 || ly == f.year)) ||
+        (ld == cd && (cm == f.month ||
+                      (f.tomorrow && (lm == f.month + 1 || lm == cm ||
+                                      (lm == 0 && (ly == 0 || ly == cy))))));
     if (!matches) return r;
-    if (!rc_tomorrow_flag) {
+    if (!f.tomorrow) {
       on_tomorrow = false;
     } else if (ld == 0 &&
-               (lm == 0 || lm == month + 1 || lm == cm || cm == month)) {
-      if (cy != year && (lm != 0 || ly != 0)) {
+               (lm == 0 || lm == f.month + 1 || lm == cm || cm == f.month)) {
+      if (cy != f.year && (lm != 0 || ly != 0)) {
         on_tomorrow = ly == 0 || ly == cy;
-      } else if (lm == 0 && ly == year && next_year) {
+      } else if (lm == 0 && ly == f.year && next_year) {
         on_tomorrow = false;
-      } else if (lm != 0 && cm != month && (ly == 0 || ly == year)) {
+      } else if (lm != 0 && cm != f.month && (ly == 0 || ly == f.year)) {
         on_tomorrow = true;
-      } else if (rc_have_today_in_list) {
+      } else if (f.with_today) {
         r.hit = true;
         r.date = today;
         r.second = SECOND_NEXT_DAY;
@@ -370,50 +345,54 @@ outcome match_single_day(const date_part& dp, int period_end) {
       on_tomorrow = true;
     }
   }
-  // Tomorrow alone lists only the next day.
-  if (rc_tomorrow_flag && !rc_have_today_in_list && !on_tomorrow) return r;
+  // Tomorrow alone lists only the next day; after 31 December 9999 there
+  // is none.
+  if (f.tomorrow && !f.with_today && !on_tomorrow) return r;
+  if (on_tomorrow && cy > YEAR_LAST) return r;
   r.hit = true;
   r.date = on_tomorrow ? tomorrow : today;
   return r;
 }
 
-bool in_period(int yday, int period_start, int period_end) {
-  return period_start <= yday && yday < period_end;
+bool in_period(const list_frame& f, int yday) {
+  return f.period_start <= yday && yday < f.period_end;
 }
 
-// A week, month, year, a number of days or week N.
-outcome match_range(const date_part& dp, int period_start, int period_end,
-                    int today_weekday) {
+// A week, month, year, a number of days or week N. `every_last_day`: the
+// line names the last day of every month (its day holds that of f.month).
+outcome match_range(const list_frame& f, const date_part& dp,
+                    bool every_last_day) {
   outcome r;
-  const int len = year_length(year);
-  const bool week = rc_week_flag;
-  const bool early = period_start <= 0;    // begins in year - 1
-  const bool late = period_end > len + 1;  // ends in year + 1
-  const bool only_forwards = rc_forwards_flag && !rc_backwards_flag;
-  const bool only_backwards = rc_backwards_flag && !rc_forwards_flag;
+  const int len = full_year_length(f.year);
+  const bool week = f.week;
+  const bool early = f.period_start <= 0;    // begins in year - 1
+  const bool late = f.period_end > len + 1;  // ends in year + 1
+  const bool only_forwards = f.forwards && !f.backwards;
+  const bool only_backwards = f.backwards && !f.forwards;
   int ly = dp.year, lm = dp.month, ld = dp.day;
 
-  if (ly != 0 && ly != year &&
-      !(week && ((year < YEAR_LAST && late) || (year > YEAR_FIRST && early))))
+  if (ly != 0 && ly != f.year &&
+      !(week &&
+        ((f.year < YEAR_LAST && late) || (f.year > YEAR_FIRST && early))))
     return r;
 
   const bool month_and_day = lm != 0 && ld != 0 && !dp.day_is_weekday;
   if (month_and_day) {
-    if (week && ly == 0 && lm != month) {
-      if (late && !rc_week_n_flag && year < YEAR_LAST &&
-          (rc_forwards_flag || !rc_backwards_flag))
-        ly = year + 1;
-      else if (early && !rc_week_n_flag && year > YEAR_FIRST &&
-               (rc_backwards_flag || !rc_forwards_flag))
-        ly = year - 1;
+    if (week && ly == 0 && lm != f.month) {
+      if (late && !f.week_n && f.year < YEAR_LAST &&
+          (f.forwards || !f.backwards))
+        ly = f.year + 1;
+      else if (early && !f.week_n && f.year > YEAR_FIRST &&
+               (f.backwards || !f.forwards))
+        ly = f.year - 1;
     }
     if (ly < YEAR_FIRST || ly > YEAR_LAST) {
-      if (rc_week_n_flag && lm == month && early && year > YEAR_FIRST)
-        ly = year - 1;
-      else if (rc_week_n_flag && lm != month && late && year < YEAR_LAST)
-        ly = year + 1;
+      if (f.week_n && lm == f.month && early && f.year > YEAR_FIRST)
+        ly = f.year - 1;
+      else if (f.week_n && lm != f.month && late && f.year < YEAR_LAST)
+        ly = f.year + 1;
       else
-        ly = year;
+        ly = f.year;
     }
   }
 
@@ -424,24 +403,25 @@ outcome match_range(const date_part& dp, int period_start, int period_end,
   if (dp.day_is_weekday) {
     const int w = ld;
     if (w < 1 || w > 7) return r;
-    const weekday_table& t = week_table(today_weekday, start_day,
-                                        rc_forwards_flag, rc_backwards_flag);
+    const weekday_table& t =
+        week_table(f.today_weekday, f.start_day, f.forwards, f.backwards);
     if (!t.in_week[w]) return r;
     int base;
-    if (rc_week_year_flag)
-      base = date_to_day_number(1, 1, year) + period_start - 1;
+    if (f.week_year)
+      base = date_to_day_number(1, 1, f.year) + f.period_start - 1;
     else
-      base = date_to_day_number(act_day, act_month, act_year);
+      base = date_to_day_number(f.today.day, f.today.month, f.today.year);
     const int dist = t.distance[w];
-    if (rc_forwards_flag)
+    if (f.forwards)
       base += dist;
-    else if (rc_backwards_flag)
+    else if (f.backwards)
       base -= dist - 1;
-    else if (week_position(w, start_day) <=
-             week_position(today_weekday, start_day))
+    else if (week_position(w, f.start_day) <=
+             week_position(f.today_weekday, f.start_day))
       base -= dist - 1;
     else
       base += dist;
+    if (!day_number_exists(base)) return r;  // beyond an end of the calendar
     int cd, cm, cy;
     day_number_to_date(base, cd, cm, cy);
     if ((lm != 0 && lm != cm) || (ly != 0 && ly != cy)) return r;
@@ -452,77 +432,76 @@ outcome match_range(const date_part& dp, int period_start, int period_end,
   }
 
   if ((early || late) && week && ld != 0) {
-    const int prev_len = year > YEAR_FIRST ? year_length(year - 1) : 0;
+    const int prev_len = f.year > YEAR_FIRST ? full_year_length(f.year - 1) : 0;
     if (candidate || month_and_day) {
-      if (ly == year - 1 && !only_forwards) {
+      if (ly == f.year - 1 && !only_forwards) {
         const int yd = year_day(ld, lm, ly);
-        if (period_start + prev_len <= yd && yd <= prev_len)
+        if (f.period_start + prev_len <= yd && yd <= prev_len)
           r = {true, {ld, lm, ly}, SECOND_NONE};
         return r;
       }
-      if (ly == year + 1 && !only_backwards) {
-        if (in_period(year_day(ld, lm, ly) + len, period_start, period_end))
+      if (ly == f.year + 1 && !only_backwards) {
+        if (in_period(f, year_day(ld, lm, ly) + len))
           r = {true, {ld, lm, ly}, SECOND_NONE};
         return r;
       }
-      if (ly == year) {
-        if (valid_date(ld, lm, ly) &&
-            in_period(year_day(ld, lm, ly), period_start, period_end))
+      if (ly == f.year) {
+        if (valid_date(ld, lm, ly) && in_period(f, year_day(ld, lm, ly)))
           r = {true, {ld, lm, ly}, SECOND_NONE};
         return r;
       }
     }
     // A day of every month, or a year that fits none of the above: the days
     // of the week's other year lie at the far end of the day numbers.
-    const int k = (today_weekday - start_day + 7) % 7;
+    const int k = (f.today_weekday - f.start_day + 7) % 7;
     if (early) {
-      if (ly != 0 && ly != year && ly != year - 1) return r;
+      if (ly != 0 && ly != f.year && ly != f.year - 1) return r;
       const int last_other =
-          rc_week_n_flag ? period_start + 30 : 30 + act_day - k;
+          f.week_n ? f.period_start + 30 : 30 + f.today.day - k;
       if (ld > last_other) {
-        if (ly == year || year <= YEAR_FIRST) return r;
-        const int yd = year_day(ld, 12, year - 1);
-        if (valid_date(ld, 12, year - 1) && period_start + prev_len <= yd &&
+        if (ly == f.year || f.year <= YEAR_FIRST) return r;
+        const int yd = year_day(ld, 12, f.year - 1);
+        if (valid_date(ld, 12, f.year - 1) && f.period_start + prev_len <= yd &&
             yd <= prev_len)
-          r = {true, {ld, 12, year - 1}, SECOND_NONE};
+          r = {true, {ld, 12, f.year - 1}, SECOND_NONE};
         return r;
       }
-      if (ly != 0 && ly != year) return r;
-      const int m = rc_week_n_flag ? 1 : month;
-      if (valid_date(ld, m, year) && year_day(ld, m, year) < period_end)
-        r = {true, {ld, m, year}, SECOND_NONE};
+      if (ly != 0 && ly != f.year) return r;
+      const int m = f.week_n ? 1 : f.month;
+      if (valid_date(ld, m, f.year) && year_day(ld, m, f.year) < f.period_end)
+        r = {true, {ld, m, f.year}, SECOND_NONE};
       return r;
     }
-    if (ly != 0 && ly != year && ly != year + 1) return r;
-    const int first_own = act_day - 1 - k;
+    if (ly != 0 && ly != f.year && ly != f.year + 1) return r;
+    const int first_own = f.today.day - 1 - k;
     if (ld < first_own) {
-      if (ly == year || year >= YEAR_LAST) return r;
-      if (in_period(year_day(ld, 1, year + 1) + len, period_start, period_end))
-        r = {true, {ld, 1, year + 1}, SECOND_NONE};
+      if (ly == f.year || f.year >= YEAR_LAST) return r;
+      if (in_period(f, year_day(ld, 1, f.year + 1) + len))
+        r = {true, {ld, 1, f.year + 1}, SECOND_NONE};
       return r;
     }
-    if (ly != 0 && ly != year) return r;
-    if (valid_date(ld, month, year) &&
-        in_period(year_day(ld, month, year), period_start, period_end))
-      r = {true, {ld, month, year}, SECOND_NONE};
+    if (ly != 0 && ly != f.year) return r;
+    if (valid_date(ld, f.month, f.year) &&
+        in_period(f, year_day(ld, f.month, f.year)))
+      r = {true, {ld, f.month, f.year}, SECOND_NONE};
     return r;
   }
 
-  if (ld == 0 && (rc_month_flag || week)) return r;
-  if (lm != 0 && ld == 0 && rc_period_flag) return r;
-  if ((lm == 0 || ld == 0) && (rc_year_flag || rc_period_list)) return r;
-  if (ly == 0) ly = year;
+  if (ld == 0 && (f.month_period || week)) return r;
+  if (lm != 0 && ld == 0 && f.days) return r;
+  if ((lm == 0 || ld == 0) && (f.year_period || f.listed)) return r;
+  if (ly == 0) ly = f.year;
   if (lm == 0) {
+    // A day of every month: in the month the period begins in, or, when
+    // that day comes before the period's first day, in the month after it.
+    // The last day of every month is that of the first month.
     int sd, sm, sy;
-    date_of_year_day(period_start, year, sd, sm, sy);
-    lm = month;
-    if (ld < sd && month == sm)
-      ++lm;
-    else if (ld > sd && month > sm)
-      --lm;
+    date_of_year_day(f.period_start, f.year, sd, sm, sy);
+    lm = every_last_day || ld >= sd ? sm : sm + 1;
+    if (every_last_day) ld = month_length(sm, f.year);
   }
-  if (ly == year && lm >= 1 && lm <= 12 && ld >= 1 && valid_date(ld, lm, ly) &&
-      in_period(year_day(ld, lm, ly), period_start, period_end))
+  if (ly == f.year && lm >= 1 && lm <= 12 && ld >= 1 &&
+      valid_date(ld, lm, ly) && in_period(f, year_day(ld, lm, ly)))
     r = {true, {ld, lm, ly}, SECOND_NONE};
   return r;
 }
@@ -535,8 +514,8 @@ bool in_reform_gap(const hit_date& h) {
          h.day >= REFORM_FIRST_DAY && h.day <= REFORM_LAST_DAY;
 }
 
-bool in_three_months(int m) {
-  return (m - fiscal_month + 12) % 12 < 3;
+bool in_three_months(const list_frame& f, int m) {
+  return (m - f.fiscal_month + 12) % 12 < 3;
 }
 
 // Copies `len` bytes of `text` into the buffer of `size` bytes at `out`
@@ -575,93 +554,12 @@ char* put_two(char* out, int value) {
   return out + 2;
 }
 
-// The blocks that hold the entries of a list, one entry after the other.
-// They are kept for the run; a new list fills them again from the first.
-constexpr std::size_t ENTRY_BLOCK = 64 * 1024;  // bytes of a block
-struct entry_blocks {
-  char** blocks = nullptr;  // each ENTRY_BLOCK bytes
-  std::size_t count = 0;    // blocks allocated
-  std::size_t current = 0;  // the block being filled
-  std::size_t used = 0;     // its bytes taken
-};
-entry_blocks list_blocks;
-
-// Room for `size` bytes (at most a block) in the blocks of the list.
-char* block_room(std::size_t size, int count) {
-  entry_blocks& b = list_blocks;
-  if (b.current < b.count && b.used + size > ENTRY_BLOCK) {
-    ++b.current;
-    b.used = 0;
-  }
-  if (b.current == b.count) {
-    b.blocks = static_cast<char**>(
-        my_realloc(b.blocks, (b.count + 1) * sizeof(char*), ERR_NO_MEMORY,
-                   "kron_rcc", __LINE__, "rc_elems", count));
-    b.blocks[b.count++] = static_cast<char*>(my_malloc(
-        ENTRY_BLOCK, ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", count));
-  }
-  char* room = b.blocks[b.current] + b.used;
-  b.used += size;
-  return room;
-}
-
-// The sources kept behind the entries: an index into the origins seen in
-// this run (origin buffers are reused from file to file), the line and the
-// kind.
-struct stored_source {
-  std::uint32_t origin;
-  std::int32_t line;
-  std::int32_t kind;
-};
-std::deque<std::string> origins;  // a deque keeps its elements in place
-
-std::uint32_t origin_index(const char* origin) {
-  if (!origins.empty() && origins.back() == origin)
-    return static_cast<std::uint32_t>(origins.size() - 1);
-  for (std::size_t i = 0; i < origins.size(); ++i)
-    if (origins[i] == origin) return static_cast<std::uint32_t>(i);
-  origins.emplace_back(origin);
-  return static_cast<std::uint32_t>(origins.size() - 1);
-}
-
-void store_entry(const char* entry, std::size_t len, int& count,
-                 const char* origin, int line_number) {
-  if (rc_elems == nullptr) {
-    if (rc_elems_max <= 0) rc_elems_max = RC_ELEMS_MAX;
-    rc_elems = static_cast<char**>(my_malloc(
-        static_cast<std::size_t>(rc_elems_max) * sizeof(char*), ERR_NO_MEMORY,
-        "kron_rcc", __LINE__, "rc_elems", rc_elems_max));
-  }
-  if (count != 0 && std::strcmp(rc_elems[count - 1], entry) == 0) return;
-  if (count >= rc_elems_max) {
-    if (!((Uint)rc_elems_max + RC_ELEMS_MAX <= testval))
-      fail_assertion("(Uint)rc_elems_max+RC_ELEMS_MAX<=testval", __LINE__);
-    const int new_max = rc_elems_max + RC_ELEMS_MAX;
-    rc_elems = static_cast<char**>(
-        my_realloc(rc_elems, static_cast<std::size_t>(new_max) * sizeof(char*),
-                   ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", new_max));
-    rc_elems_max = new_max;
-  }
-  const std::size_t size =
-      len + 1 + (rc_keep_sources ? sizeof(stored_source) : 0);
-  char* copy =
-      rc_entries_in_blocks
-          ? block_room(size, count)
-          : static_cast<char*>(my_malloc(size, ERR_NO_MEMORY, "kron_rcc",
-                                         __LINE__, "rc_elems", count));
-  std::memcpy(copy, entry, len + 1);
-  if (rc_keep_sources) {
-    const stored_source s{origin_index(origin), line_number, rc_line_source};
-    std::memcpy(copy + len + 1, &s, sizeof s);
-  }
-  rc_elems[count++] = copy;
-}
-
 // Expands `text` for the hit and appends the entry; `line` receives the
-// expanded text.
-void produce_entry(const char* text, const hit_date& h, const date_part& dp,
-                   char* line, const char* line_text, const char* origin,
-                   int line_number, int& count) {
+// expanded text. The source's origin and line name the line in messages.
+void produce_entry(const list_frame& f, const char* text, const hit_date& h,
+                   const date_part& dp, char* line, const char* line_text,
+                   const entry_source& source, int& count) {
+  const char* const origin = source.origin;
   const std::size_t origin_len = rc_show_origin_flag ? std::strlen(origin) : 0;
   const int header = rc_show_origin_flag
                          ? len_year_max + 8 + static_cast<int>(origin_len)
@@ -676,9 +574,9 @@ void produce_entry(const char* text, const hit_date& h, const date_part& dp,
     std::memcpy(expanded, text, expanded_len);
     expanded[expanded_len] = '\0';
   } else {
-    const int next_mark = h.year > year ? 1 : 0;
-    if (expand_text_part(text, expanded, max_len, h.day, h.month, h.year,
-                         next_mark, dp, origin, line_number, line_text))
+    const int next_mark = h.year > f.year ? 1 : 0;
+    if (expand_text_part(f, text, expanded, max_len, h.day, h.month, h.year,
+                         next_mark, dp, origin, source.line, line_text))
       return;
     expanded_len = strnlen(expanded, static_cast<std::size_t>(max_len));
     expanded[expanded_len] = '\0';
@@ -711,36 +609,22 @@ void produce_entry(const char* text, const hit_date& h, const date_part& dp,
   *out = '\0';
   if (rc_week_number_flag && week_of_year(h.day, h.month, h.year) == 0)
     week_pad = 2;
-  store_entry(entry, static_cast<std::size_t>(out - entry), count, origin,
-              line_number);
+  store_entry(entry, static_cast<std::size_t>(out - entry), count, source);
 }
 
 // The date of the second entry; false when it cannot be resolved.
-bool second_date(second_kind kind, const original_form& form,
-                 const hit_date& first, hit_date& out) {
+bool second_date(const list_frame& f, second_kind kind,
+                 const original_form& form, const hit_date& first,
+                 hit_date& out) {
   out = first;
   switch (kind) {
     case SECOND_NEXT_DAY:
       next_day(out.day, out.month, out.year);
-      return true;
+      return out.year <= YEAR_LAST;
     case SECOND_EASTER:
-      out.year = year + 1;
-      return resolve_relative(form.rel_offset, form.rel_weekday, out.day,
-                              out.month, out.year, REL_BASE_EASTER);
-    case SECOND_RELATIVE: {
-      out.year = year + 1;
-      if (form.rel_mode == 'D' || form.rel_mode == 'W') {
-        int offset = 0;
-        out.day = out.month = 0;
-        return resolve_day_week(form.rel_offset, form.rel_weekday, offset,
-                                out.day, out.month, out.year,
-                                form.rel_mode == 'D' ? DW_DAY : DW_WEEK);
-      }
-      out.day = form.base_day;
-      out.month = form.base_month;
-      return resolve_relative(form.rel_offset, form.rel_weekday, out.day,
-                              out.month, out.year, REL_BASE_DATE);
-    }
+    case SECOND_RELATIVE:
+      out.year = f.year + 1;
+      return form_date_in(form, out.year, out.day, out.month);
     case SECOND_NONE:
       break;
   }
@@ -749,16 +633,15 @@ bool second_date(second_kind kind, const original_form& form,
 
 // The entries of a hit, and of its second date. Most lines do not hit: the
 // buffers of this part stay out of the line check's own frame.
-[[gnu::noinline]] void produce_entries(char* line, std::size_t text_offset,
+[[gnu::noinline]] void produce_entries(const list_frame& f, char* line,
+                                       std::size_t text_offset,
                                        const outcome& r, const date_part& dp,
                                        const original_form& form,
-                                       const char* origin, int line_number,
-                                       int& count) {
+                                       const entry_source& source, int& count) {
   if (r.second == SECOND_NONE) {
     // One entry: the line itself serves the expansion and its messages; it
     // receives the expanded text only when that is done.
-    produce_entry(line + text_offset, r.date, dp, line, line, origin,
-                  line_number, count);
+    produce_entry(f, line + text_offset, r.date, dp, line, line, source, count);
     return;
   }
   // The line buffer receives the expanded text; keep the line for messages
@@ -768,37 +651,21 @@ bool second_date(second_kind kind, const original_form& form,
   std::memcpy(line_text, line, line_len);
   line_text[line_len] = '\0';
   const char* text = line_text + std::min(text_offset, line_len);
-  produce_entry(text, r.date, dp, line, line_text, origin, line_number, count);
+  produce_entry(f, text, r.date, dp, line, line_text, source, count);
   hit_date next;
-  if (r.second != SECOND_NONE && second_date(r.second, form, r.date, next)) {
+  if (r.second != SECOND_NONE && second_date(f, r.second, form, r.date, next)) {
     date_part dp2 = dp;
     dp2.year = next.year;
     dp2.month = next.month;
     dp2.day = next.day;
-    produce_entry(text, next, dp2, line, line_text, origin, line_number, count);
+    produce_entry(f, text, next, dp2, line, line_text, source, count);
   }
 }
 
 }  // namespace
 
-entry_source rc_entry_source(const char* entry) {
-  stored_source s;
-  std::memcpy(&s, entry + std::strlen(entry) + 1, sizeof s);
-  return {origins[s.origin].c_str(), s.line, s.kind};
-}
-
-void rc_release_entries() {
-  list_blocks.current = 0;
-  list_blocks.used = 0;
-}
-
 void rc_match_line(char* line, const char* origin, int& line_number, int& count,
-                   int period_start, int period_end, int today_weekday) {
-  const int saved_month = month;
-  const int saved_year = year;
-  // The N'th weekday forms read the period's start.
-  rc_period_start = period_start;
-
+                   const list_frame& f, int source_kind) {
   date_part dp;  // the parser sets every field
   const char* rest = parse_plain_date_part(line, dp)
                          ? line + dp.part_len
@@ -809,18 +676,19 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
   while (is_blank_char(*rest)) ++rest;
   const std::size_t text_offset = static_cast<std::size_t>(rest - line);
 
-  const bool month_open = month == 0;
-  if (month_open) month = act_month;
-
+  // The last day of every month: a period across a month end needs the
+  // month that day lies in, which the day alone no longer tells.
+  const bool every_last_day =
+      dp.day == 99 && dp.month == 0 && !dp.day_is_weekday;
   // An invalid fixed date is an error; open forms may name days that some
   // months or years lack.
   if (dp.day == 99 && !dp.day_is_weekday) {
-    const int m = dp.month != 0 ? dp.month : month;
-    dp.day = month_length(m, dp.year > 0 ? dp.year : year);
+    const int m = dp.month != 0 ? dp.month : f.month;
+    dp.day = month_length(m, dp.year > 0 ? dp.year : f.year);
   }
   if (dp.day != 0 && !dp.day_is_weekday) {
-    const int m = dp.month != 0 ? dp.month : month;
-    if (!valid_date(dp.day, m, dp.year > 0 ? dp.year : year)) {
+    const int m = dp.month != 0 ? dp.month : f.month;
+    if (!valid_date(dp.day, m, dp.year > 0 ? dp.year : f.year)) {
       const bool accepted = dp.year == -1 ||
                             (dp.year == 0 && m == 2 && dp.day == 29) ||
                             (dp.month == 0 && dp.day <= 31);
@@ -835,39 +703,38 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
     form = {dp.rel_mode, dp.rel_offset, dp.rel_weekday, dp.day, dp.month};
   second_kind second = SECOND_NONE;
   if (dp.year != -1 && dp.nth != 0)
-    resolve_nth_weekday(dp.day, dp.month, dp.year, dp.nth, dp.day_is_weekday);
+    resolve_nth_weekday(f, dp.day, dp.month, dp.year, dp.nth,
+                        dp.day_is_weekday);
   if (dp.year == 0 && dp.rel_mode != 0) {
     if (dp.rel_mode == 'e')
-      resolve_easter(dp, period_start, period_end, second);
+      resolve_easter(f, form, dp, second);
     else if (dp.rel_mode >= 'a' && dp.rel_mode <= 'z')
-      resolve_variable(dp, second);
+      resolve_variable(f, form, dp, second);
     else if (dp.rel_mode == 'D' || dp.rel_mode == 'W')
-      resolve_day_or_week(dp, second);
+      resolve_day_or_week(f, form, dp, second);
     else
       dp.year = -1;
   }
 
   outcome r;
   if (dp.year != -1) {
-    const bool period_mode = !rc_have_cmd &&
-                             (year == act_year || period_start <= 0) &&
-                             (month == act_month || year != act_year);
+    const bool period_mode =
+        !f.by_command && (f.year == f.today.year || f.period_start <= 0) &&
+        (f.month == f.today.month || f.year != f.today.year);
     if (!period_mode)
-      r = match_command(dp, month_open);
-    else if (!rc_period_flag && !rc_week_flag && !rc_month_flag &&
-             !rc_year_flag)
-      r = match_single_day(dp, period_end);
+      r = match_command(f, dp);
+    else if (!f.days && !f.week && !f.month_period && !f.year_period)
+      r = match_single_day(f, dp);
     else
-      r = match_range(dp, period_start, period_end, today_weekday);
+      r = match_range(f, dp, every_last_day);
   }
   if (r.hit && in_reform_gap(r.date)) r.hit = false;
-  if (r.hit && three_month_command() && !in_three_months(r.date.month))
+  if (r.hit && f.three_month_list && !in_three_months(f, r.date.month))
     r.hit = false;
 
   if (r.hit) {
     if (r.second == SECOND_NONE) r.second = second;
-    produce_entries(line, text_offset, r, dp, form, origin, line_number, count);
+    produce_entries(f, line, text_offset, r, dp, form,
+                    {origin, line_number, source_kind}, count);
   }
-  month = saved_month;
-  year = saved_year;
 }

@@ -8,25 +8,17 @@
 #include "edition/edition.h"
 #include "kron_rcc.h"
 #include "kron_utl.h"
+#include "list_frame.h"
 #include "settings.h"
-
-int rc_period_start = 1;
 
 namespace {
 
 constexpr int EASTER_YEAR_FIRST = 464;  // the Easter arithmetic begins here
 
-int year_length(int y) {
-  return year_day(31, 12, y);
-}
-int full_year_length(int y) {
-  return 337 + february_days(y);
-}
-
 // Reduced day of the year `yday` of year `y` into day and month; false when
 // it lies outside the year.
 bool reduced_to_date(int yday, int y, int& d, int& m) {
-  if (yday < 1 || yday > year_length(y)) return false;
+  if (yday < 1 || yday > reduced_year_length(y)) return false;
   int full = yday;
   if (y == REFORM_YEAR &&
       yday >= year_day(REFORM_LAST_DAY + 1, REFORM_MONTH, REFORM_YEAR))
@@ -37,10 +29,6 @@ bool reduced_to_date(int yday, int y, int& d, int& m) {
 // Weekday of the reduced day of the year `yday`, counted from 1 January.
 int weekday_at(int yday, int y) {
   return (weekday_of(1, 1, y) - 1 + (yday - 1) % 7 + 7) % 7 + 1;
-}
-
-int month_length(int m, int y) {
-  return m == 2 ? february_days(y) : month_days[m];
 }
 
 // Month of the reduced day of the year `yday` of `y`, or 0 outside it.
@@ -67,7 +55,7 @@ bool resolve_relative(int n, int weekday, int& day, int& month, int year,
       const int step = n < 0 ? -1 : 1;
       while (weekday_at(yday, year) != weekday) yday += step;
       n -= step;
-      if (yday < 1 || yday > year_length(year)) return false;
+      if (yday < 1 || yday > reduced_year_length(year)) return false;
     }
     yday += 7 * n;
   } else {
@@ -94,7 +82,7 @@ bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
           offset = 52;
         }
       } else {
-        if (n == 999) n = year_length(year);
+        if (n == 999) n = reduced_year_length(year);
         special = n;
         offset = n - 1;
       }
@@ -148,7 +136,7 @@ bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
     const bool jan1_is_w = weekday_of(1, 1, year) == weekday;
     bool carried = false;
     if (special == 53 || special == 99) {
-      if (yday + 7 > year_length(year))
+      if (yday + 7 > reduced_year_length(year))
         carried = true;  // advanced into the next year and back again
       else
         yday += 7;
@@ -185,46 +173,67 @@ bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
   return true;
 }
 
-void resolve_nth_weekday(int& day, int& month_, int& year_, int& nth,
-                         bool& day_is_weekday) {
+bool resolve_relative_form(char mode, int n, int weekday, int& day, int& month,
+                           int year) {
+  if (mode == 'e')
+    return resolve_relative(n, weekday, day, month, year, REL_BASE_EASTER);
+  if (mode >= 'a' && mode <= 'z')
+    return resolve_relative(n, weekday, day, month, year, REL_BASE_DATE);
+  if (mode == 'D' || mode == 'W') {
+    int offset = 0;
+    int y = year;
+    return resolve_day_week(n, weekday, offset, day, month, y,
+                            mode == 'D' ? DW_DAY : DW_WEEK);
+  }
+  return false;
+}
+
+void resolve_nth_weekday(const list_frame& f, int& day, int& month_, int& year_,
+                         int& nth, bool& day_is_weekday) {
   if (nth == 0) return;
-  if (month_ == 0 && (rc_year_flag || rc_period_list || is_3month_mode ||
-                      is_3month_mode2 || fiscal_month > 1))
+  if (month_ == 0 &&
+      (f.year_period || f.listed || f.three_month_mode || f.fiscal_month > 1))
     return;
   day_is_weekday = false;
   bool year_open = false;
   if (year_ == 0) {
-    year_ = year;
+    year_ = f.year;
     year_open = true;
   }
-  const bool short_period = rc_week_flag || rc_tomorrow_flag;
-  const int ps = rc_period_start;
+  const bool short_period = f.week || f.tomorrow;
+  const int ps = f.period_start;
   int alt_month = 0;
   bool year_moved = false;
   if (month_ == 0) {
-    month_ = month;
-    if (short_period && year >= YEAR_FIRST) {
-      if ((nth == 4 || nth == 5 || nth == 9) && ps <= 0 && year > YEAR_FIRST)
-        alt_month = month_of(ps + year_length(year - 1), year - 1);
+    month_ = f.month;
+    if (short_period && f.year >= YEAR_FIRST) {
+      // The last weekdays of a month lie in the month the period begins
+      // in, in this year or the one before; the first ones in the month
+      // that holds the period's seventh day.
+      if ((nth == 4 || nth == 5 || nth == 9) && ps <= 0 && f.year > YEAR_FIRST)
+        alt_month = month_of(ps + reduced_year_length(f.year - 1), f.year - 1);
+      else if ((nth == 4 || nth == 5 || nth == 9) && ps >= 1)
+        alt_month = month_of(ps, f.year);
       else if (nth == 1) {
-        if (ps + 6 <= year_length(year))
-          alt_month = month_of(ps + 6, year);
-        else if (year < YEAR_LAST)
-          alt_month = month_of(ps + 6 - year_length(year), year + 1);
+        if (ps + 6 <= reduced_year_length(f.year))
+          alt_month = month_of(ps + 6, f.year);
+        else if (f.year < YEAR_LAST)
+          alt_month =
+              month_of(ps + 6 - reduced_year_length(f.year), f.year + 1);
       }
     }
   } else if (year_open && short_period) {
-    if (nth == 9 && month_ == 12 && year > YEAR_FIRST && ps <= 0) {
-      year_ = year - 1;
+    if (nth == 9 && month_ == 12 && f.year > YEAR_FIRST && ps <= 0) {
+      year_ = f.year - 1;
       year_moved = true;
     } else if (nth == 1 && month_ == 1 && year_ <= YEAR_LAST - 1 &&
-               ps + 7 >= year_length(year)) {
-      year_ = year + 1;
+               ps + 7 >= reduced_year_length(f.year)) {
+      year_ = f.year + 1;
       year_moved = true;
     }
   }
-  if (year_open && year_ <= YEAR_LAST - 1 && fiscal_month > 1 &&
-      month_ < fiscal_month && !year_moved)
+  if (year_open && year_ <= YEAR_LAST - 1 && f.fiscal_month > 1 &&
+      month_ < f.fiscal_month && !year_moved)
     ++year_;
 
   const int w = day;
@@ -233,6 +242,7 @@ void resolve_nth_weekday(int& day, int& month_, int& year_, int& nth,
     year_ = -1;
     return;
   }
+  const int resolved_year = year_;
   const int last = month_length(month_, year_);
   if (nth == 9) {
     day = find_weekday(last, month_, year_, w, false);
@@ -245,27 +255,31 @@ void resolve_nth_weekday(int& day, int& month_, int& year_, int& nth,
   if (nth == 1) {
     if (month_ != alt_month) {
       month_ = alt_month;
-      if ((ps + 6 <= 0 || ps + 6 > year_length(year)) && year_open &&
-          year <= YEAR_LAST - 1)
-        year_ = year + 1;
+      if ((ps + 6 <= 0 || ps + 6 > reduced_year_length(f.year)) && year_open &&
+          f.year <= YEAR_LAST - 1)
+        year_ = f.year + 1;
       if (year_ < YEAR_FIRST) return;
       day = find_weekday(1, month_, year_, w, true);
     }
     return;
   }
   if (nth <= 3) return;
-  if (rc_week_n_flag) {
+  if (f.week_n) {
     if (month_ != alt_month) return;
   } else {
     if (month_ == alt_month) return;
     month_ = alt_month;
   }
-  if (year_open && year > YEAR_FIRST) year_ = year - 1;
+  if (ps >= 1)
+    year_ = resolved_year;  // the month before, in the same year
+  else if (year_open && f.year > YEAR_FIRST)
+    year_ = f.year - 1;
   if (year_ < YEAR_FIRST) return;
+  const int alt_last = month_length(month_, year_);
   if (nth == 9) {
-    day = find_weekday(31, month_, year_, w, false);
+    day = find_weekday(alt_last, month_, year_, w, false);
   } else {
     day = find_weekday(1, month_, year_, w, true) + 7 * (nth - 1);
-    if (day > 31) year_ = -1;
+    if (day > alt_last) year_ = -1;
   }
 }

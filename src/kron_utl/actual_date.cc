@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "chars.h"
 #include "edition/edition.h"
 #include "kron_rcc.h"
 #include "kron_utl.h"
@@ -12,13 +13,8 @@
 namespace {
 
 bool clock_time_recorded = false;  // sys_hour.. hold the first call's time
+int recorded_day = 0, recorded_month = 0, recorded_year = 0;
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-bool is_ascii_letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 void read_clock() {
   const std::time_t now = std::time(nullptr);
   const std::tm* local = std::localtime(&now);
@@ -89,7 +85,7 @@ bool read_text(const char* text, candidate& c) {
     return true;
   }
   if (const int wd = match_name(text, MATCH_WEEKDAY); wd != 0) {
-    while (is_ascii_letter(*text)) ++text;
+    while (is_letter(*text)) ++text;
     if (*text == '\0') {
       c.d = act_day;
       c.m = act_month;
@@ -105,7 +101,7 @@ bool read_text(const char* text, candidate& c) {
   if (const int mo = match_name(text, MATCH_MONTH); mo != 0) {
     c.m = mo;
     for (;;) {
-      if (is_ascii_letter(*text))
+      if (is_letter(*text))
         ++text;
       else if (const int n = umlaut_length(text); n > 0)
         text += n;
@@ -168,14 +164,24 @@ bool complete(candidate& c) {
 
 bool set_actual_date() {
   read_clock();
-  if (pct_date == nullptr) return true;
-  candidate c;
-  c.m = act_month;
-  c.y = act_year;
-  if (!read_text(pct_date, c)) return false;
-  if (!c.finished && !complete(c)) return false;
-  act_day = c.d;
-  act_month = c.m;
-  act_year = c.y;
+  if (pct_date != nullptr) {
+    candidate c;
+    c.m = act_month;
+    c.y = act_year;
+    if (!read_text(pct_date, c)) return false;
+    if (!c.finished && !complete(c)) return false;
+    act_day = c.d;
+    act_month = c.m;
+    act_year = c.y;
+  }
+  recorded_day = act_day;
+  recorded_month = act_month;
+  recorded_year = act_year;
   return true;
+}
+
+void recorded_actual_date(int& day, int& month, int& year) {
+  day = recorded_day;
+  month = recorded_month;
+  year = recorded_year;
 }

@@ -28,10 +28,6 @@ bool after_gap(int day, int month, int year) {
          (month == REFORM_MONTH && day > REFORM_LAST_DAY);
 }
 
-int month_length(int month, int year) {
-  return month == 2 ? february_days(year) : month_days[month];
-}
-
 int mod7(int n) {
   return ((n % 7) + 7) % 7;
 }
@@ -50,6 +46,11 @@ int date_to_day_number(int day, int month, int year) {
   if (year > REFORM_YEAR)
     n += (year - 1) / 400 - (year - 1) / 100 + REFORM_GAP + 2;
   return n;
+}
+
+bool day_number_exists(int number) {
+  static const int last = date_to_day_number(31, 12, YEAR_LAST);
+  return number >= 1 && number <= last;
 }
 
 // The year is found from an estimate corrected by the exact day numbers of
@@ -232,10 +233,10 @@ int days_between(int day1, int month1, int year1, int day2, int month2,
 }
 
 int weeks_between(int day1, int month1, int year1, int day2, int month2,
-                  int year2) {
+                  int year2, int week_start) {
   const int d1 = date_to_day_number(day1, month1, year1);
   const int d2 = date_to_day_number(day2, month2, year2);
-  const int k = mod7(weekday_of(day1, month1, year1) - start_day);
+  const int k = mod7(weekday_of(day1, month1, year1) - week_start);
   const int diff = d2 - (d1 - k);
   return diff >= 0 ? diff / 7 : -((-diff + 6) / 7);
 }
@@ -274,4 +275,16 @@ int read_number(const char* text) {
   if (*text == '-') return 0;
   if (std::strlen(text) > static_cast<std::size_t>(len_year_max)) return 0;
   return std::atoi(text);
+}
+
+int month_length(int month, int year) {
+  return month == 2 ? february_days(year) : month_days[month];
+}
+
+int full_year_length(int year) {
+  return 337 + february_days(year);
+}
+
+int reduced_year_length(int year) {
+  return year_day(31, 12, year);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "edition/date_style.h"
 #include "encoding.h"
 #include "kron_utl.h"
 #include "settings.h"
@@ -101,6 +102,15 @@ const char* day_suffix(int number) {
   if (number >= 11 && number <= 13) return day_suffixes[0];
   const int last = number % 10;
   return last >= 1 && last <= 3 ? day_suffixes[last] : day_suffixes[0];
+}
+
+const char* style_weekday(int weekday) {
+  return edition_date_style.two_letter_weekdays ? weekday_name2(weekday)
+                                                : weekday_name3(weekday);
+}
+
+const char* style_day_suffix(int number) {
+  return edition_date_style.day_first ? "" : day_suffix(number);
 }
 
 int match_name(const char* text, int kind) {

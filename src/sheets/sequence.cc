@@ -34,11 +34,6 @@ int list_entries() {
   return n;
 }
 
-bool in_holiday_range(int y) {
-  return (y >= HOLIDAY_YEAR_FIRST && y <= YEAR_LAST) ||
-         (y == HOLIDAY_YEAR_FIRST - 1 && fiscal_month > 1);
-}
-
 void clear_holiday_marks() {
   std::memset(hd_marks, 0, sizeof hd_marks);
   std::memset(hd_mark_count, 0, sizeof hd_mark_count);
@@ -195,11 +190,11 @@ void print_calendar_sheets() {
       std::memset(day_cells, 0, sizeof day_cells);
       std::memset(yday_cells, 0, sizeof yday_cells);
       fill_month_grid(year);
-      if (in_holiday_range(year))
+      if (is_holiday_year(year, fiscal_month))
         holiday_table(true, true);
       else if (i > 0)
         clear_holiday_marks();
-    } else if (in_holiday_range(year)) {
+    } else if (is_holiday_year(year, fiscal_month)) {
       // Printing consumes the holiday list, so it is built for every sheet.
       holiday_table(true, true);
     }
@@ -212,12 +207,13 @@ void print_calendar_sheets() {
       print_month_sheet();
       if (is_ext_list || is_ext_range || sheets > 1) {
         if (rc_use_flag) fixed_date_list();
-        if (holiday_flag && in_holiday_range(year)) print_holiday_list();
+        if (holiday_flag && is_holiday_year(year, fiscal_month))
+          print_holiday_list();
       }
     } else {
       print_year_sheet();
       if (rc_use_flag && (is_ext_list || is_ext_range)) fixed_date_list();
-      if (is_ext_year && holiday_flag && in_holiday_range(year))
+      if (is_ext_year && holiday_flag && is_holiday_year(year, fiscal_month))
         print_holiday_list();
     }
   }
@@ -231,6 +227,7 @@ void print_calendar_sheets() {
     is_fiscal_year = true;
     fiscal_month = month;
     year = act_year;
+    is_leap_year = february_days(year) == 29;
   } else if (day_period) {
     set_actual_date();
   } else if (cal_julian_flag) {

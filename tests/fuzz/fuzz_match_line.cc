@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::string text;
   int number = 0;
   fuzz_guarded([&] {
-    const warning_period p = compute_warning_period();
+    const list_frame frame = make_list_frame();
     while (std::getline(lines, text)) {
       ++number;
       char line[TEXT_BUF];
@@ -83,9 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
         assign_date_variable(line, "fuzz", number, DVAR_LOCAL);
         continue;
       }
-      if (p.start == p.end) continue;
-      rc_match_line(line, "fuzz", number, rc_elems_count, p.start, p.end,
-                    p.today_weekday);
+      if (frame.period_start == frame.period_end) continue;
+      rc_match_line(line, "fuzz", number, rc_elems_count, frame);
     }
   });
   for (int i = 0; i < rc_elems_count; ++i) check_entry(rc_elems[i]);

@@ -15,9 +15,11 @@
 #include "edition/screens.h"
 #include "encoding.h"
 #include "kron_hdy.h"
+#include "kron_state.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ namespace {
 class Console : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     saved_ = std::setlocale(LC_CTYPE, nullptr);
     if (!std::setlocale(LC_CTYPE, "C.UTF-8")) GTEST_SKIP() << "no C.UTF-8";
   }

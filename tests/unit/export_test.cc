@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console.h"
-#include "kron_rcc.h"
+#include "kron_rcu/entries.h"
 
 namespace {
 

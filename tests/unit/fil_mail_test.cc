@@ -13,15 +13,17 @@
 #include <vector>
 
 #include "edition/edition.h"
+#include "kron_state.h"
 #include "mailer.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
 class MailSetup : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     char tmpl[] = "/tmp/kron-mail-XXXXXX";
     dir_ = mkdtemp(tmpl);
     const char* old = std::getenv("TMPDIR");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kron_fil.h"
+#include "kron_state.h"
 #include "settings.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::ostream& operator<<(std::ostream& os, const read_result& r) {
 class LineReader : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     std::snprintf(path_, sizeof path_, "/tmp/kron-read-%d", getpid());
   }
   void TearDown() override { unlink(path_); }

@@ -13,16 +13,18 @@
 
 #include "edition/edition.h"
 #include "kron_fil.h"
+#include "kron_state.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
 class ResponseFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     std::snprintf(path_, sizeof path_, "/tmp/kron-rsp-%d", getpid());
     count_ = 1;
     max_ = MY_ARGC_MAX;

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -14,8 +14,10 @@
 
 #include "edition/edition.h"
 #include "kron_fil.h"
+#include "kron_state.h"
 #include "kron_tty.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ const char* const search_vars[] = {"HOME", "DPATH", "KRON_USR_LIBDIR",
 class FileSearch : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     for (const char* var : search_vars) {
       const char* v = std::getenv(var);
       saved_.push_back(v != nullptr ? std::optional<std::string>(v)

@@ -8,6 +8,7 @@
 
 #include "edition/edition.h"
 #include "kron.h"
+#include "kron_state.h"
 #include "settings.h"
 
 namespace {
@@ -64,8 +65,7 @@ class FixedOptions : public ::testing::Test {
   }
   void SetUp() override {
     TearDown();
-    init_settings();
-    len_year_max = 4;
+    reset_kron_state();
     act_day = 15;
     act_month = 3;
     act_year = 1995;

@@ -9,8 +9,10 @@
 
 #include "edition/edition.h"
 #include "kron_hdy.h"
+#include "kron_state.h"
 #include "kron_tty.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
@@ -24,15 +26,13 @@ std::vector<std::string> lines_of(const std::string& text) {
 class HolidayPrint : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
-    len_year_max = 4;
+    reset_kron_state();
     act_day = 4;
     act_month = 8;
     act_year = 1995;
     emu_hls = true;
     hls1_start = hls1_end = hls2_start = hls2_end = {" ", 1};
     holiday_flag = true;
-    free_holiday_list();
   }
   void TearDown() override { free_holiday_list(); }
 

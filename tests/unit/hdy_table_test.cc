@@ -13,8 +13,10 @@
 
 #include "edition/edition.h"
 #include "kron_hdy.h"
+#include "kron_state.h"
 #include "kron_tty.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
@@ -261,13 +263,11 @@ std::string describe(const std::map<std::string, holiday>& h) {
 class HolidayTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
-    len_year_max = 4;
+    reset_kron_state();
     act_day = 4;
     act_month = 8;
     act_year = 1995;
     reset_tty_state();  // marking characters, as in a pipe
-    free_holiday_list();
   }
   void TearDown() override { free_holiday_list(); }
 

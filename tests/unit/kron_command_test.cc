@@ -8,7 +8,9 @@
 
 #include "edition/edition.h"
 #include "kron.h"
+#include "kron_state.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ std::string describe() {
 class Command : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     act_day = 15;
     act_month = 12;
     act_year = 1995;

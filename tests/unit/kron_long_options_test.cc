@@ -6,13 +6,14 @@
 #include <string>
 
 #include "kron.h"
+#include "kron_state.h"
 #include "settings.h"
 
 namespace {
 
 class LongOptions : public ::testing::Test {
  protected:
-  void SetUp() override { init_settings(); }
+  void SetUp() override { reset_kron_state(); }
 };
 
 TEST_F(LongOptions, TableIsSortedWithUniqueIdsAndShortTextsPerWord) {

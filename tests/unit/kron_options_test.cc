@@ -8,14 +8,16 @@
 
 #include "edition/edition.h"
 #include "kron.h"
+#include "kron_state.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
 class Options : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     act_day = 15;
     act_month = 12;
     act_year = 1995;  // a Friday

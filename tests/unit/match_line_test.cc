@@ -13,6 +13,7 @@
 #include "edition/edition.h"
 #include "kron_rcc.h"
 #include "kron_rcu.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
 
@@ -21,11 +22,8 @@ namespace {
 class MatchLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
-    reset_date_variables();
+    reset_kron_state();
     clear_entries();
-    week_pad = 0;
-    len_year_max = 4;
   }
   void TearDown() override { clear_entries(); }
 
@@ -67,21 +65,18 @@ class MatchLine : public ::testing::Test {
 
   static std::vector<std::string> run(
       std::initializer_list<const char*> lines) {
-    const int saved_month = month, saved_day = act_day, saved_mon = act_month,
-              saved_year = act_year, saved_start = start_day;
-    const warning_period p = compute_warning_period();
+    return run_in(make_list_frame(), lines);
+  }
+
+  // The same with a frame made by hand.
+  static std::vector<std::string> run_in(
+      const list_frame& frame, std::initializer_list<const char*> lines) {
     for (const char* l : lines) {
       char buf[TEXT_BUF];
       std::snprintf(buf, sizeof buf, "%s", weekdays(l).c_str());
       int line_number = 1;
-      rc_match_line(buf, "test", line_number, rc_elems_count, p.start, p.end,
-                    p.today_weekday);
+      rc_match_line(buf, "test", line_number, rc_elems_count, frame);
     }
-    month = saved_month;
-    act_day = saved_day;
-    act_month = saved_mon;
-    act_year = saved_year;
-    start_day = saved_start;
     std::vector<std::string> out;
     for (int i = 0; i < rc_elems_count; ++i) out.emplace_back(rc_elems[i]);
     clear_entries();
@@ -289,15 +284,52 @@ TEST_F(MatchLine, OriginAndWeekPad) {
   EXPECT_EQ(week_pad, 2);  // 1 January 2004 lies in week 0
 }
 
+// An export asks for the sources: each entry keeps its origin (as it was
+// when the line was checked, though the reader reuses its name buffer), its
+// line and its kind, and its text stays as it is.
+TEST_F(MatchLine, EntriesKeepTheirSourcesInAListThatAsks) {
+  today(15, 3, 1995);
+  const list_frame frame = make_list_frame();
+  begin_entry_list(true);
+  char origin[16] = "one";
+  char line[TEXT_BUF] = "0 A";
+  int line_number = 3;
+  rc_match_line(line, origin, line_number, rc_elems_count, frame);
+  std::snprintf(origin, sizeof origin, "two");
+  std::snprintf(line, sizeof line, "00000315 B");
+  line_number = 7;
+  rc_match_line(line, origin, line_number, rc_elems_count, frame,
+                SOURCE_LEGAL_HOLIDAY);
+  struct kept {
+    std::string entry, origin;
+    int line, kind;
+  };
+  std::vector<kept> entries;
+  for (int i = 0; i < rc_elems_count; ++i) {
+    const entry_source s = stored_entry_source(rc_elems[i]);
+    entries.push_back({rc_elems[i], s.origin, s.line, s.kind});
+  }
+  end_entry_list();
+  rc_elems_count = 0;  // entries of the blocks are not freed one by one
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].entry, "19950315 A");
+  EXPECT_EQ(entries[0].origin, "one");
+  EXPECT_EQ(entries[0].line, 3);
+  EXPECT_EQ(entries[0].kind, SOURCE_FILE);
+  EXPECT_EQ(entries[1].entry, "19950315 B");
+  EXPECT_EQ(entries[1].origin, "two");
+  EXPECT_EQ(entries[1].line, 7);
+  EXPECT_EQ(entries[1].kind, SOURCE_LEGAL_HOLIDAY);
+}
+
 TEST_F(MatchLine, TableGrowsInSteps) {
   today(15, 3, 1995);
-  const warning_period p = compute_warning_period();
+  const list_frame frame = make_list_frame();
   for (int i = 0; i < RC_ELEMS_MAX + 10; ++i) {
     char buf[TEXT_BUF];
     std::snprintf(buf, sizeof buf, "0 entry %d", i);
     int line_number = i;
-    rc_match_line(buf, "test", line_number, rc_elems_count, p.start, p.end,
-                  p.today_weekday);
+    rc_match_line(buf, "test", line_number, rc_elems_count, frame);
     if (i == 0) {
       EXPECT_STREQ(buf, "entry 0");  // the expanded text
     }
@@ -311,12 +343,11 @@ TEST_F(MatchLine, TableGrowsInSteps) {
 TEST_F(MatchLine, LongTextIsCutToTheLine) {
   today(15, 3, 1995);
   std::string l = "0 " + std::string(1500, 'x');
-  const warning_period p = compute_warning_period();
+  const list_frame frame = make_list_frame();
   char buf[TEXT_BUF];
   std::snprintf(buf, sizeof buf, "%s", l.c_str());
   int line_number = 1;
-  rc_match_line(buf, "test", line_number, rc_elems_count, p.start, p.end,
-                p.today_weekday);
+  rc_match_line(buf, "test", line_number, rc_elems_count, frame);
   ASSERT_EQ(rc_elems_count, 1);
   EXPECT_EQ(std::strlen(rc_elems[0]), static_cast<std::size_t>(MAX_TEXT));
 }
@@ -339,6 +370,92 @@ TEST_F(MatchLine, TextsWithAndWithoutSequences) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(run({c.line}), (list{c.entry}));
   }
+}
+
+// The line check reads its list from the frame alone: frames made by hand,
+// with settings that describe some other list entirely.
+class MatchLineFrame : public MatchLine {
+ protected:
+  void SetUp() override {
+    MatchLine::SetUp();
+    today(20, 7, 1990);
+    rc_tomorrow_flag = rc_backwards_flag = true;
+    fiscal_month = 5;
+  }
+
+  // A frame of the actual date d.m.y with no period: the day itself.
+  static list_frame day_frame(int d, int m, int y) {
+    list_frame f{};
+    f.year = y;
+    f.month = m;
+    f.fiscal_month = 1;
+    f.is_leap_year = february_days(y) == 29;
+    f.today = f.actual = f.marked = {d, m, y};
+    f.today_weekday = weekday_of(d, m, y);
+    f.start_day = 1;
+    f.period_start = year_day(d, m, y);
+    f.period_end = f.period_start + 1;
+    return f;
+  }
+};
+
+TEST_F(MatchLineFrame, WeekAcrossNewYear) {
+  // Thursday 1 January 2004; the week runs from Monday 29 December 2003.
+  list_frame f = day_frame(1, 1, 2004);
+  f.week = true;
+  f.period_start = -2;
+  f.period_end = 5;
+  EXPECT_EQ(run_in(f, {"00001230 Dec 30", "00000102 Jan 2", "000000{1} Mon",
+                       "00000030 day 30", "00000003 day 3", "00000015 day 15",
+                       "20031231 dated", "20021231 too early"}),
+            (list{"20031230 Dec 30", "20040102 Jan 2", "20031229 Mon",
+                  "20031230 day 30", "20040103 day 3", "20031231 dated"}));
+  // The same week from Sunday on: Sunday 28 December to Saturday 3 January.
+  f.start_day = 7;
+  f.period_start = -3;
+  f.period_end = 4;
+  EXPECT_EQ(run_in(f, {"000000{7} Sun", "000000{6} Sat", "00000004 day 4"}),
+            (list{"20031228 Sun", "20040103 Sat"}));
+}
+
+TEST_F(MatchLineFrame, TomorrowWithToday) {
+  list_frame f = day_frame(31, 12, 1995);
+  f.tomorrow = f.with_today = true;
+  f.period_end = f.period_start + 2;
+  EXPECT_EQ(run_in(f, {"00001231 Eve", "00000101 New", "0 every day"}),
+            (list{"19951231 Eve", "19960101 New", "19951231 every day",
+                  "19960101 every day"}));
+}
+
+TEST_F(MatchLineFrame, MonthByCommand) {
+  // February 1996 selected by a command, seen from 15 March 1995.
+  list_frame f = day_frame(15, 3, 1995);
+  f.by_command = true;
+  f.year = 1996;
+  f.month = 2;
+  f.is_leap_year = true;
+  f.period_start = 32;
+  f.period_end = 61;
+  EXPECT_EQ(
+      run_in(f, {"00000229 leap", "00000315 March", "00000010 day 10",
+                 "0000@e-46 Ash Wednesday"}),
+      (list{"19960229 leap", "19960210 day 10", "19960221 Ash Wednesday"}));
+}
+
+TEST_F(MatchLineFrame, DaysAreCountedFromTheFrameActualDate) {
+  list_frame f = day_frame(15, 3, 1995);
+  f.actual = {10, 3, 1995};
+  EXPECT_EQ(run_in(f, {"0 in %d days"}), (list{"19950315 in 5 days"}));
+}
+
+// Week N begins on Monday whatever start_day says: %w counts its weeks so.
+TEST_F(MatchLineFrame, WeeksAreCountedFromTheFrameWeekStart) {
+  list_frame f = day_frame(26, 3, 1995);  // a Sunday
+  f.actual = {15, 3, 1995};               // a Wednesday
+  start_day = 7;
+  EXPECT_EQ(run_in(f, {"0 x %w"}), (list{"19950326 x 1"}));
+  f.start_day = 7;
+  EXPECT_EQ(run_in(f, {"0 x %w"}), (list{"19950326 x 2"}));
 }
 
 }  // namespace

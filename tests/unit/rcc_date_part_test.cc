@@ -8,7 +8,9 @@
 
 #include "edition/edition.h"
 #include "kron_rcc.h"
+#include "kron_state.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
@@ -46,10 +48,7 @@ std::string escaped(const char* text) {
 
 class DatePart : public ::testing::Test {
  protected:
-  void SetUp() override {
-    init_settings();
-    reset_date_variables();
-  }
+  void SetUp() override { reset_kron_state(); }
 };
 
 // Names used here mean the same in both editions (Nov, mon = Montag,

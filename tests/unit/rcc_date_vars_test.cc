@@ -6,18 +6,18 @@
 #include <string>
 
 #include "edition/edition.h"
+#include "edition/options.h"
 #include "edition/rcc.h"
 #include "kron_rcc.h"
+#include "kron_state.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
 class DateVars : public ::testing::Test {
  protected:
-  void SetUp() override {
-    init_settings();
-    reset_date_variables();
-  }
+  void SetUp() override { reset_kron_state(); }
   // A resource file read for `y`.
   static void process_year(int y, bool leap) {
     year = y;
@@ -27,7 +27,7 @@ class DateVars : public ::testing::Test {
     return assign_date_variable(text, "rc", 3, DVAR_LOCAL);
   }
   static bool global(const char* text) {
-    return assign_date_variable(text, RCC_ORIGIN_INTERNAL, 0, DVAR_GLOBAL);
+    return assign_date_variable(text, txt_internal_origin, 0, DVAR_GLOBAL);
   }
   // "mm/dd" of the variable's value, or "-" when undefined.
   static std::string value(char letter) {

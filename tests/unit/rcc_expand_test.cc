@@ -6,9 +6,11 @@
 
 #include "edition/edition.h"
 #include "kron_rcc.h"
+#include "kron_state.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
@@ -18,8 +20,7 @@ constexpr const char* CANCELLED = "<cancelled>";
 class Expand : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
-    reset_date_variables();
+    reset_kron_state();
     pct_date = actual_date_text;
     set_actual_date();
     sys_hour = 13;
@@ -33,8 +34,8 @@ class Expand : public ::testing::Test {
                             int m = 3, int y = 1995, int next_year_mark = 0) {
     char out[TEXT_BUF];
     date_part fields{};
-    if (expand_text_part(text, out, max_len, d, m, y, next_year_mark, fields,
-                         "rc", 4, text))
+    if (expand_text_part(make_list_frame(), text, out, max_len, d, m, y,
+                         next_year_mark, fields, "rc", 4, text))
       return CANCELLED;
     return out;
   }
@@ -54,8 +55,9 @@ void check(const expand_case* cases, std::size_t count) {
         EDITION_GERMAN && c.german != nullptr ? c.german : c.english;
     char out[TEXT_BUF];
     date_part fields{};
-    const bool cancelled = expand_text_part(c.text, out, 1015, 15, 3, 1995, 0,
-                                            fields, "rc", 4, c.text);
+    const bool cancelled =
+        expand_text_part(make_list_frame(), c.text, out, 1015, 15, 3, 1995, 0,
+                         fields, "rc", 4, c.text);
     EXPECT_EQ(cancelled ? std::string(CANCELLED) : std::string(out), want);
   }
 }
@@ -197,10 +199,11 @@ TEST_F(Expand, OutputIsCutAtTheLimit) {
   EXPECT_EQ(expand("abcdefgh %t", 10), "abcdefgh 1");
   const std::string long_text(3000, 'x');
   EXPECT_EQ(expand(long_text.c_str()).size(), 1015u);
-  // The first form works in place.
+  // The output may be the buffer that holds the text.
   char text[TEXT_BUF] = "in %d days";
   date_part fields{};
-  EXPECT_FALSE(expand_text_part(text, 100, 15, 3, 1995, fields, "rc", 1));
+  EXPECT_FALSE(expand_text_part(make_list_frame(), text, text, 100, 15, 3, 1995,
+                                0, fields, "rc", 1, text));
   EXPECT_STREQ(text, "in 5 days");
 }
 

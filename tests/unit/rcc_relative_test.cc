@@ -6,6 +6,7 @@
 
 #include "edition/edition.h"
 #include "kron_rcc.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
 
@@ -16,8 +17,19 @@ enum form { EASTER, VAR_A, DAY, WEEK };
 
 class Relative : public ::testing::Test {
  protected:
-  void SetUp() override { init_settings(); }
+  void SetUp() override { reset_kron_state(); }
 };
+
+// A list of month `m` of year `y` with no period.
+list_frame month_list_frame(int y, int m) {
+  list_frame f{};
+  f.year = y;
+  f.month = m;
+  f.fiscal_month = 1;
+  f.period_start = year_day(1, m, y);
+  f.period_end = f.period_start + month_length(m, y);
+  return f;
+}
 
 // Day and month of the form, 0/0 when it does not resolve.
 void resolve(form f, int year, int n, int weekday, int& day, int& month) {
@@ -145,7 +157,8 @@ TEST_F(Relative, NthWeekdayOfAMonth) {
                  << c.month << "/" << c.year << " nth " << c.nth);
     int day = c.weekday, month = c.month, y = c.year, nth = c.nth;
     bool is_weekday = true;
-    resolve_nth_weekday(day, month, y, nth, is_weekday);
+    resolve_nth_weekday(month_list_frame(1995, 3), day, month, y, nth,
+                        is_weekday);
     EXPECT_EQ(y, c.year_out);
     if (c.year_out != -1) {
       EXPECT_EQ(day, c.day);
@@ -155,19 +168,18 @@ TEST_F(Relative, NthWeekdayOfAMonth) {
 }
 
 TEST_F(Relative, NthWeekdayOpenMonthAndYearTakeTheProcessedOnes) {
-  year = 1995;
-  month = 11;
+  list_frame frame = month_list_frame(1995, 11);
   int day = MON, m = 0, y = 0, nth = 2;
   bool is_weekday = true;
-  resolve_nth_weekday(day, m, y, nth, is_weekday);
+  resolve_nth_weekday(frame, day, m, y, nth, is_weekday);
   EXPECT_EQ(day, 13);
   EXPECT_EQ(m, 11);
   EXPECT_EQ(y, 1995);
 
   // Left to the line check in a year list.
-  rc_year_flag = true;
+  frame.year_period = true;
   day = MON, m = 0, y = 0, is_weekday = true;
-  resolve_nth_weekday(day, m, y, nth, is_weekday);
+  resolve_nth_weekday(frame, day, m, y, nth, is_weekday);
   EXPECT_EQ(day, MON);
   EXPECT_TRUE(is_weekday);
 }
@@ -175,13 +187,13 @@ TEST_F(Relative, NthWeekdayOpenMonthAndYearTakeTheProcessedOnes) {
 // A week 28 December 1995 .. 3 January 1996 seen from December 1995: the
 // first Monday of every month is Monday 1 January 1996.
 TEST_F(Relative, NthWeekdayInAWeekIntoTheNextYear) {
-  year = 1995;
-  month = 12;
-  rc_week_flag = true;
-  rc_period_start = year_day(28, 12, 1995);
+  list_frame frame = month_list_frame(1995, 12);
+  frame.week = true;
+  frame.period_start = year_day(28, 12, 1995);
+  frame.period_end = frame.period_start + 7;
   int day = MON, m = 0, y = 0, nth = 1;
   bool is_weekday = true;
-  resolve_nth_weekday(day, m, y, nth, is_weekday);
+  resolve_nth_weekday(frame, day, m, y, nth, is_weekday);
   EXPECT_EQ(day, 1);
   EXPECT_EQ(m, 1);
   EXPECT_EQ(y, 1996);
@@ -190,13 +202,13 @@ TEST_F(Relative, NthWeekdayInAWeekIntoTheNextYear) {
 // The same week seen from January 1996: the last Monday of every month is
 // taken from December 1995.
 TEST_F(Relative, NthWeekdayInAWeekFromThePreviousYear) {
-  year = 1996;
-  month = 1;
-  rc_week_flag = true;
-  rc_period_start = year_day(28, 12, 1995) - 365;
+  list_frame frame = month_list_frame(1996, 1);
+  frame.week = true;
+  frame.period_start = year_day(28, 12, 1995) - 365;
+  frame.period_end = frame.period_start + 7;
   int day = MON, m = 0, y = 0, nth = 9;
   bool is_weekday = true;
-  resolve_nth_weekday(day, m, y, nth, is_weekday);
+  resolve_nth_weekday(frame, day, m, y, nth, is_weekday);
   EXPECT_EQ(day, 25);
   EXPECT_EQ(m, 12);
   EXPECT_EQ(y, 1995);

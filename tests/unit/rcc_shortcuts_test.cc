@@ -10,6 +10,7 @@
 
 #include "edition/edition.h"
 #include "kron_rcc.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
 
@@ -24,10 +25,7 @@ bool same_record(const date_part& a, const date_part& b) {
 
 class Shortcuts : public ::testing::Test {
  protected:
-  void SetUp() override {
-    init_settings();
-    reset_date_variables();
-  }
+  void SetUp() override { reset_kron_state(); }
 };
 
 // Every text the shortcut takes gives the record and position the fields

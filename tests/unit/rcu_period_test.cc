@@ -1,10 +1,12 @@
-// The warning period: the bounds each period setting yields around chosen
-// actual dates, and the temporary changes of the actual date, the month,
-// the week start and the period flags that the line check relies on.
+// The frame of a fixed date list: the period bounds each period setting
+// yields around chosen actual dates, and the date the period treats as
+// today, the month, the week start and the period kind it leaves to the line
+// check, while the settings stay as they were.
 #include <gtest/gtest.h>
 
 #include "kron_rcc.h"
 #include "kron_rcu.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
 
@@ -90,7 +92,7 @@ constexpr period_case cases[] = {
 
 class WarningPeriod : public ::testing::Test {
  protected:
-  void SetUp() override { init_settings(); }
+  void SetUp() override { reset_kron_state(); }
 };
 
 void apply(const period_case& c) {
@@ -137,18 +139,18 @@ void apply(const period_case& c) {
 TEST_F(WarningPeriod, BoundsOfEachPeriod) {
   for (const period_case& c : cases) {
     SCOPED_TRACE(c.name);
-    init_settings();
+    reset_kron_state();
     apply(c);
-    const warning_period p = compute_warning_period();
-    EXPECT_EQ(p.start, c.start);
-    EXPECT_EQ(p.end, c.end);
-    EXPECT_EQ(day, p.start);
+    const list_frame f = make_list_frame();
+    EXPECT_EQ(f.period_start, c.start);
+    EXPECT_EQ(f.period_end, c.end);
+    EXPECT_EQ(day, 0);  // the settings are only read
   }
 }
 
 TEST_F(WarningPeriod, TodayWeekdayIsThatOfTheActualDate) {
   apply({"", 15, 3, 1995, 1, WEEK, PLAIN, false, false, 0, 0, 0});
-  EXPECT_EQ(compute_warning_period().today_weekday, 3);
+  EXPECT_EQ(make_list_frame().today_weekday, 3);
 }
 
 TEST_F(WarningPeriod, CommandSelectsMonthOrYearAndClearsTheModifiers) {
@@ -157,80 +159,87 @@ TEST_F(WarningPeriod, CommandSelectsMonthOrYearAndClearsTheModifiers) {
   year = 1996;
   is_leap_year = true;
   month = 2;
-  warning_period p = compute_warning_period();
-  EXPECT_EQ(p.start, 32);
-  EXPECT_EQ(p.end, 61);
+  list_frame f = make_list_frame();
+  EXPECT_EQ(f.period_start, 32);
+  EXPECT_EQ(f.period_end, 61);
+  EXPECT_FALSE(f.week);
+  EXPECT_FALSE(f.forwards);
   month = 12;
-  p = compute_warning_period();
-  EXPECT_EQ(p.start, 336);
-  EXPECT_EQ(p.end, 367);
+  f = make_list_frame();
+  EXPECT_EQ(f.period_start, 336);
+  EXPECT_EQ(f.period_end, 367);
   month = 0;
-  p = compute_warning_period();
-  EXPECT_EQ(p.start, 1);
-  EXPECT_EQ(p.end, 367);
+  f = make_list_frame();
+  EXPECT_EQ(f.period_start, 1);
+  EXPECT_EQ(f.period_end, 367);
+  EXPECT_TRUE(f.month_open);
+  EXPECT_TRUE(rc_week_flag);  // the settings are only read
+  EXPECT_TRUE(rc_forwards_flag);
 }
 
 TEST_F(WarningPeriod, SingleDayAheadMovesTheActualDate) {
   apply({"", 15, 3, 1995, 1, DAYS_FWD, PLAIN, false, false, 20, 0, 0});
-  compute_warning_period();
-  EXPECT_EQ(act_day, 4);
-  EXPECT_EQ(act_month, 4);
-  EXPECT_EQ(month, 4);
-  EXPECT_FALSE(rc_period_flag);
-  EXPECT_FALSE(rc_forwards_flag);
+  const list_frame f = make_list_frame();
+  EXPECT_EQ(f.today.day, 4);
+  EXPECT_EQ(f.today.month, 4);
+  EXPECT_EQ(f.month, 4);
+  EXPECT_FALSE(f.days);
+  EXPECT_FALSE(f.forwards);
+  EXPECT_EQ(act_day, 15);
+  EXPECT_EQ(f.marked.day, 15);
 }
 
 TEST_F(WarningPeriod, SingleDayBackMovesTheActualDate) {
   apply({"", 15, 3, 1995, 1, DAYS_BWD, PLAIN, false, false, 15, 0, 0});
-  compute_warning_period();
-  EXPECT_EQ(act_day, 28);
-  EXPECT_EQ(act_month, 2);
-  EXPECT_EQ(month, 2);
-  EXPECT_FALSE(rc_period_flag);
-  EXPECT_FALSE(rc_backwards_flag);
+  const list_frame f = make_list_frame();
+  EXPECT_EQ(f.today.day, 28);
+  EXPECT_EQ(f.today.month, 2);
+  EXPECT_EQ(f.month, 2);
+  EXPECT_FALSE(f.days);
+  EXPECT_FALSE(f.backwards);
 }
 
 TEST_F(WarningPeriod, WeekNBecomesAWeekFromItsMonday) {
   // Week 12 of 1995: Monday 20 March to Sunday 26 March.
   apply({"", 15, 1, 1995, 7, WEEK_N, PLAIN, false, false, 12, 0, 0});
   fiscal_month = 4;
-  const warning_period p = compute_warning_period();
-  EXPECT_EQ(p.start, 79);
-  EXPECT_EQ(p.end, 86);
-  EXPECT_EQ(p.today_weekday, 1);
-  EXPECT_EQ(start_day, 1);
-  EXPECT_TRUE(rc_week_flag);
-  EXPECT_TRUE(rc_week_n_flag);
-  EXPECT_EQ(act_day, 20);
-  EXPECT_EQ(act_month, 3);
-  EXPECT_EQ(act_year, 1995);
-  EXPECT_EQ(month, 3);
-  EXPECT_EQ(fiscal_month, 1);
+  const list_frame f = make_list_frame();
+  EXPECT_EQ(f.period_start, 79);
+  EXPECT_EQ(f.period_end, 86);
+  EXPECT_EQ(f.today_weekday, 1);
+  EXPECT_EQ(f.start_day, 1);
+  EXPECT_TRUE(f.week);
+  EXPECT_TRUE(f.week_n);
+  EXPECT_EQ(f.today.day, 20);
+  EXPECT_EQ(f.today.month, 3);
+  EXPECT_EQ(f.today.year, 1995);
+  EXPECT_EQ(f.month, 3);
+  EXPECT_EQ(f.fiscal_month, 1);
 }
 
 TEST_F(WarningPeriod, WeekOneBeginningInDecember) {
   // Week 1 of 2004 begins on Monday 29 December 2003.
   apply({"", 15, 3, 2004, 7, WEEK_N, PLAIN, false, false, 1, 0, 0});
-  const warning_period p = compute_warning_period();
-  EXPECT_EQ(p.start, -2);
-  EXPECT_EQ(p.end, 5);
-  EXPECT_EQ(act_day, 29);
-  EXPECT_EQ(act_month, 12);
-  EXPECT_EQ(act_year, 2003);
-  EXPECT_EQ(month, 12);
+  const list_frame f = make_list_frame();
+  EXPECT_EQ(f.period_start, -2);
+  EXPECT_EQ(f.period_end, 5);
+  EXPECT_EQ(f.today.day, 29);
+  EXPECT_EQ(f.today.month, 12);
+  EXPECT_EQ(f.today.year, 2003);
+  EXPECT_EQ(f.month, 12);
 }
 
 TEST_F(WarningPeriod, WeekListedAheadStopsAtTheYearEnd) {
   // Week 53 of 2004 runs from 27 December into 2005.
   apply({"", 15, 3, 2004, 1, WEEK_N, PLAIN, true, false, 53, 0, 0});
-  const warning_period p = compute_warning_period();
-  EXPECT_EQ(p.start, 76);
-  EXPECT_EQ(p.end, 367);
-  EXPECT_TRUE(rc_forwards_flag);
+  const list_frame f = make_list_frame();
+  EXPECT_EQ(f.period_start, 76);
+  EXPECT_EQ(f.period_end, 367);
+  EXPECT_TRUE(f.forwards);
 }
 
-TEST_F(WarningPeriod, ListRestoresWhatThePeriodChanged) {
-  // No resource file is found: the list is empty, the state comes back.
+TEST_F(WarningPeriod, ListLeavesTheSettingsAlone) {
+  // No resource file is found: the list is empty, the settings unchanged.
   apply({"", 15, 1, 1995, 7, WEEK_N, PLAIN, false, false, 12, 0, 0});
   rc_filename = const_cast<char*>("/nonexistent/kronrc");
   fixed_date_list();
@@ -242,7 +251,6 @@ TEST_F(WarningPeriod, ListRestoresWhatThePeriodChanged) {
   EXPECT_TRUE(rc_period_flag);
   EXPECT_TRUE(rc_week_year_flag);
   EXPECT_FALSE(rc_week_flag);
-  EXPECT_FALSE(rc_week_n_flag);
   rc_filename = nullptr;
 }
 

@@ -11,8 +11,10 @@
 
 #include "edition/edition.h"
 #include "kron.h"
+#include "kron_state.h"
 #include "kron_tty.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ std::string captured(Print print) {
 class Screens : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     prgr_name = name;
     len_prgr_name = 4;
     act_year = 1995;

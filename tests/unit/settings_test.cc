@@ -1,8 +1,9 @@
 // The settings record starts from the same defaults for every case.
+#include "settings.h"
+
 #include <gtest/gtest.h>
 
 #include "edition/edition.h"
-#include "settings.h"
 
 TEST(Settings, DefaultsComeFromTheEdition) {
   init_settings();

@@ -10,9 +10,11 @@
 
 #include "edition/edition.h"
 #include "kron_hdy.h"
+#include "kron_state.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ int cell_of(int slot, int day) {
 class Sheets : public testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     clear_grid();
     use_marking_characters();
     format_len = 3;
@@ -519,7 +521,7 @@ TEST_F(Sequence, YearRangesAndLists) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    init_settings();
+    reset_kron_state();
     clear_grid();
     use_marking_characters();
     format_len = 3;

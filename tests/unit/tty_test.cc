@@ -15,9 +15,11 @@
 #include <string>
 
 #include "edition/edition.h"
+#include "kron_state.h"
 #include "kron_tty.h"
 #include "mailer.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ const char* const ENV_VARS[] = {"TERM",    "TERMCAP", "KRONANSI", "LINES",
 class Tty : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     reset_tty_state();
     is_tty = 0;  // start-up values, which init_settings leaves alone
     is_tty1 = is_tty2 = false;

@@ -6,14 +6,16 @@
 #include <string>
 
 #include "edition/edition.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
 class ActualDate : public ::testing::Test {
  protected:
-  void SetUp() override { init_settings(); }
+  void SetUp() override { reset_kron_state(); }
   void TearDown() override { pct_date = nullptr; }
 
   // Sets %DATE to `text` and returns the result of set_actual_date.

@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "edition/edition.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
 class Dates : public ::testing::Test {
  protected:
-  void SetUp() override { init_settings(); }
+  void SetUp() override { reset_kron_state(); }
 };
 
 bool is_dropped(int d, int m, int y) {
@@ -304,15 +306,13 @@ TEST_F(Dates, StepOneDay) {
 TEST_F(Dates, DistancesInDaysAndWeeks) {
   EXPECT_EQ(days_between(24, 12, 1995, 1, 1, 1996), 8);
   EXPECT_EQ(days_between(1, 1, 1996, 24, 12, 1995), -8);
-  start_day = 7;
-  EXPECT_EQ(weeks_between(7, 1, 1995, 7, 1, 1995), 0);
-  EXPECT_EQ(weeks_between(7, 1, 1995, 8, 1, 1995), 1);  // Saturday to Sunday
-  EXPECT_EQ(weeks_between(8, 1, 1995, 7, 1, 1995), -1);
-  EXPECT_EQ(weeks_between(8, 1, 1995, 1, 1, 1995), -1);
-  EXPECT_EQ(weeks_between(8, 1, 1995, 31, 12, 1994), -2);
-  start_day = 1;
-  EXPECT_EQ(weeks_between(7, 1, 1995, 8, 1, 1995), 0);
-  EXPECT_EQ(weeks_between(8, 1, 1995, 9, 1, 1995), 1);
+  EXPECT_EQ(weeks_between(7, 1, 1995, 7, 1, 1995, 7), 0);
+  EXPECT_EQ(weeks_between(7, 1, 1995, 8, 1, 1995, 7), 1);  // Saturday to Sunday
+  EXPECT_EQ(weeks_between(8, 1, 1995, 7, 1, 1995, 7), -1);
+  EXPECT_EQ(weeks_between(8, 1, 1995, 1, 1, 1995, 7), -1);
+  EXPECT_EQ(weeks_between(8, 1, 1995, 31, 12, 1994, 7), -2);
+  EXPECT_EQ(weeks_between(7, 1, 1995, 8, 1, 1995, 1), 0);
+  EXPECT_EQ(weeks_between(8, 1, 1995, 9, 1, 1995, 1), 1);
 }
 
 TEST_F(Dates, FindWeekday) {

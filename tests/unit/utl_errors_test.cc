@@ -12,8 +12,10 @@
 #include <string>
 
 #include "edition/edition.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ outcome run_child(const std::function<void()>& body) {
 class Errors : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_settings();
+    reset_kron_state();
     prgr_name = name;
     len_prgr_name = 4;
   }

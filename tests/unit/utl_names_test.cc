@@ -8,14 +8,16 @@
 #include <string>
 
 #include "edition/edition.h"
+#include "kron_state.h"
 #include "kron_utl.h"
 #include "settings.h"
+#include "test_edition.h"
 
 namespace {
 
 class Names : public ::testing::Test {
  protected:
-  void SetUp() override { init_settings(); }
+  void SetUp() override { reset_kron_state(); }
 };
 
 TEST_F(Names, OutOfRangeGivesElementZero) {

@@ -1,8 +1,6 @@
 // The English edition's reform and defaults.
 #include "edition/edition.h"
 
-const bool EDITION_GERMAN = false;
-
 const int REFORM_YEAR = 1752;
 const int REFORM_MONTH = 9;
 const int REFORM_FIRST_DAY = 3;

@@ -67,8 +67,6 @@ holiday_texts hd_texts = {
     "%sEternal holiday list contains %d maximum entries now!%s",
     "is ",
     ", ",
-    false,
-    false,
     "day",
     "day",
     "s",

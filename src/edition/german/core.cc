@@ -1,8 +1,6 @@
 // The German edition's reform and defaults.
 #include "edition/edition.h"
 
-const bool EDITION_GERMAN = true;
-
 const int REFORM_YEAR = 1582;
 const int REFORM_MONTH = 10;
 const int REFORM_FIRST_DAY = 5;

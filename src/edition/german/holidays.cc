@@ -63,8 +63,6 @@ holiday_texts hd_texts = {
     "ge!%s",
     "ist ",
     ", der ",
-    true,
-    true,
     "Tag",
     "Tag",
     "e",

@@ -1,8 +1,6 @@
 // The German edition's texts of date variables and text expansion (CP850).
 #include "edition/rcc.h"
 
-const char* RCC_ORIGIN_INTERNAL = "Intern";
-
 const char* RCC_WARN_INVALID =
     "Datumwert ung\x81"
     "ltig (Variable `%c') in Datei `%s'.";
@@ -11,6 +9,3 @@ const char* RCC_WARN_UNDEFINED =
 const char* RCC_WARN_ARG_IGNORED = "Argument `%s' in Kommandozeile ignoriert";
 const char* RCC_WARN_LINE_IGNORED = "Zeile %d ignoriert: %s";
 const char* RCC_WARN_ABORT = "Abbruch!";
-
-const bool RCC_DATE_DAY_FIRST = true;
-const bool RCC_AGE_SUFFIX = false;

@@ -1,0 +1,139 @@
+// kron_rcu: the entry store of the fixed date list. The entries of a list
+// lie one after the other in blocks kept for the run (a new list fills them
+// again from the first); outside a list each entry is allocated alone. A
+// list that keeps sources puts each entry's source behind its terminator.
+#include "kron_rcu/entries.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "kron_utl.h"
+#include "settings.h"
+
+char** rc_elems = nullptr;
+bool rc_entries_in_blocks = false;
+int rc_elems_count = 0;
+int rc_elems_max = RC_ELEMS_MAX;
+
+namespace {
+
+using Uint = unsigned int;
+
+// The blocks that hold the entries of a list, one entry after the other.
+// They are kept for the run; a new list fills them again from the first.
+constexpr std::size_t ENTRY_BLOCK = 64 * 1024;  // bytes of a block
+struct entry_blocks {
+  char** blocks = nullptr;  // each ENTRY_BLOCK bytes
+  std::size_t count = 0;    // blocks allocated
+  std::size_t current = 0;  // the block being filled
+  std::size_t used = 0;     // its bytes taken
+};
+entry_blocks list_blocks;
+
+// Room for `size` bytes (at most a block) in the blocks of the list.
+char* block_room(std::size_t size, int count) {
+  entry_blocks& b = list_blocks;
+  if (b.current < b.count && b.used + size > ENTRY_BLOCK) {
+    ++b.current;
+    b.used = 0;
+  }
+  if (b.current == b.count) {
+    b.blocks = static_cast<char**>(
+        my_realloc(b.blocks, (b.count + 1) * sizeof(char*), ERR_NO_MEMORY,
+                   "kron_rcc", __LINE__, "rc_elems", count));
+    b.blocks[b.count++] = static_cast<char*>(my_malloc(
+        ENTRY_BLOCK, ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", count));
+  }
+  char* room = b.blocks[b.current] + b.used;
+  b.used += size;
+  return room;
+}
+
+bool keep_sources = false;
+
+// The sources kept behind the entries: an index into the origins seen in
+// this run (origin buffers are reused from file to file), the line and the
+// kind.
+struct stored_source {
+  std::uint32_t origin;
+  std::int32_t line;
+  std::int32_t kind;
+};
+std::deque<std::string> origins;  // a deque keeps its elements in place
+
+std::uint32_t origin_index(const char* origin) {
+  if (!origins.empty() && origins.back() == origin)
+    return static_cast<std::uint32_t>(origins.size() - 1);
+  for (std::size_t i = 0; i < origins.size(); ++i)
+    if (origins[i] == origin) return static_cast<std::uint32_t>(i);
+  origins.emplace_back(origin);
+  return static_cast<std::uint32_t>(origins.size() - 1);
+}
+
+}  // namespace
+
+void store_entry(const char* entry, std::size_t len, int& count,
+                 const entry_source& source) {
+  if (rc_elems == nullptr) {
+    if (rc_elems_max <= 0) rc_elems_max = RC_ELEMS_MAX;
+    rc_elems = static_cast<char**>(my_malloc(
+        static_cast<std::size_t>(rc_elems_max) * sizeof(char*), ERR_NO_MEMORY,
+        "kron_rcc", __LINE__, "rc_elems", rc_elems_max));
+  }
+  if (count != 0 && std::strcmp(rc_elems[count - 1], entry) == 0) return;
+  if (count >= rc_elems_max) {
+    KRON_CHECK("kron_rcc",
+               static_cast<Uint>(rc_elems_max) + RC_ELEMS_MAX <= testval);
+    const int new_max = rc_elems_max + RC_ELEMS_MAX;
+    rc_elems = static_cast<char**>(
+        my_realloc(rc_elems, static_cast<std::size_t>(new_max) * sizeof(char*),
+                   ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", new_max));
+    rc_elems_max = new_max;
+  }
+  const std::size_t size = len + 1 + (keep_sources ? sizeof(stored_source) : 0);
+  char* copy =
+      rc_entries_in_blocks
+          ? block_room(size, count)
+          : static_cast<char*>(my_malloc(size, ERR_NO_MEMORY, "kron_rcc",
+                                         __LINE__, "rc_elems", count));
+  std::memcpy(copy, entry, len + 1);
+  if (keep_sources) {
+    const stored_source s{origin_index(source.origin), source.line,
+                          source.kind};
+    std::memcpy(copy + len + 1, &s, sizeof s);
+  }
+  rc_elems[count++] = copy;
+}
+
+entry_source stored_entry_source(const char* entry) {
+  stored_source s;
+  std::memcpy(&s, entry + std::strlen(entry) + 1, sizeof s);
+  return {origins[s.origin].c_str(), s.line, s.kind};
+}
+
+void begin_entry_list(bool keep) {
+  if (rc_elems == nullptr) {
+    KRON_CHECK("kron_rcu", rc_elems_max > 0);
+    KRON_CHECK("kron_rcu", static_cast<Uint>(rc_elems_max) <= testval);
+    rc_elems = static_cast<char**>(my_malloc(
+        static_cast<std::size_t>(rc_elems_max) * sizeof(char*), ERR_NO_MEMORY,
+        "kron_rcu", __LINE__, "rc_elems", rc_elems_max));
+  }
+  rc_elems_count = 0;
+  rc_entries_in_blocks = true;
+  keep_sources = keep;
+}
+
+void rc_release_entries() {
+  list_blocks.current = 0;
+  list_blocks.used = 0;
+}
+
+void end_entry_list() {
+  rc_release_entries();
+  rc_entries_in_blocks = false;
+  keep_sources = false;
+}

@@ -1,0 +1,21 @@
+// The state of a fresh run, for the unit test fixtures.
+#include "kron_state.h"
+
+#include <cstring>
+
+#include "kron_hdy.h"
+#include "kron_rcc.h"
+#include "settings.h"
+
+void reset_kron_state() {
+  init_settings();
+  reset_date_variables();
+  free_holiday_list();
+  std::memset(hd_marks, 0, sizeof hd_marks);
+  std::memset(hd_mark_count, 0, sizeof hd_mark_count);
+  // Entries a test allocated alone are its own to free; the pointers stay
+  // in rc_elems until the next list overwrites them.
+  rc_elems_count = 0;
+  rc_entries_in_blocks = false;
+  week_pad = 0;
+}
