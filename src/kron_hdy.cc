@@ -141,7 +141,7 @@ void sort_holiday_list(int count) {
 }
 
 // The date and mark of one rule in `yr`; false when the rule gives no day.
-bool rule_date(const holiday_rule& rule, int yr, int easter, int leap, int& day,
+bool rule_date(const holiday_rule& rule, int yr, int easter, int& day,
                int& month, char& mark) {
   mark = rule.mark;
   day = rule.day;
@@ -150,7 +150,7 @@ bool rule_date(const holiday_rule& rule, int yr, int easter, int leap, int& day,
     case HD_FIXED:
       return true;
     case HD_EASTER:
-      return year_day_to_date(easter + rule.delta, leap, day, month);
+      return reduced_year_day_to_date(easter + rule.delta, yr, day, month);
     case HD_REPENTANCE:
       if (yr >= REPENTANCE_MEMORIAL_YEAR) mark = '*';
       [[fallthrough]];
@@ -180,11 +180,10 @@ bool rule_date(const holiday_rule& rule, int yr, int easter, int leap, int& day,
 // Adds one holiday of `yr`, the first (index 0) or second year of the
 // computation, to the list and the marks.
 void add_holiday(const holiday_rule& rule, int yr, int index, int span_start,
-                 int first_month, int easter, int leap, bool want_entry,
-                 bool mark_days) {
+                 int first_month, int easter, bool want_entry, bool mark_days) {
   int day = 0, month = 0;
   char mark = ' ';
-  if (!rule_date(rule, yr, easter, leap, day, month, mark)) return;
+  if (!rule_date(rule, yr, easter, day, month, mark)) return;
   if (yr < HOLIDAY_YEAR_FIRST || yr > YEAR_LAST) return;
   if (month < 1 || month > 12 || day < 1 || day > month_length(month, yr))
     return;
@@ -328,11 +327,10 @@ void holiday_table_of(int first_year, int first_month, bool clear,
   for (int index = 0; index < years; ++index) {
     const int yr = first_year + index;
     if (yr < HOLIDAY_YEAR_FIRST || yr > YEAR_LAST) continue;
-    const int leap = february_days(yr) == 29 ? 1 : 0;
     const int easter = easter_sunday(yr);
     for (int i = 0; i < holiday_rule_count; ++i)
       add_holiday(holiday_rules[i], yr, index, span_start, first_month, easter,
-                  leap, want_entries, mark_days);
+                  want_entries, mark_days);
   }
   const int count = holiday_list_count();
   if (want_entries && holiday_flag && count >= 2) sort_holiday_list(count);

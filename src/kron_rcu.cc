@@ -90,7 +90,7 @@ void take_in_holidays(const list_frame& f) {
   int n = 0;
   if (f.period_start <= 0 && y > YEAR_FIRST && !only_forwards)
     neighbours[n++] = y - 1;
-  if (f.period_end > full_year_length(y) + 1 && y < YEAR_LAST &&
+  if (f.period_end > reduced_year_length(y) + 1 && y < YEAR_LAST &&
       !only_backwards)
     neighbours[n++] = y + 1;
   bool computed = false;
@@ -549,8 +549,11 @@ list_frame make_list_frame() {
   f.week_n = false;
   f.with_today = rc_have_today_in_list != 0;
 
-  const int leap = f.is_leap_year ? 1 : 0;
-  const int after_year = 366 + leap;  // first day after the processed year
+  // The bounds count the days that exist: the reform year ends with 355.
+  const int last_day = f.year >= YEAR_FIRST && f.year <= YEAR_LAST
+                           ? reduced_year_length(f.year)
+                           : 365 + (f.is_leap_year ? 1 : 0);
+  const int after_year = last_day + 1;  // first day after the processed year
   const int t = year_day(act_day, act_month, act_year);
   const int d = f.with_today ? 1 : 0;
   const int n = rc_period;
@@ -613,7 +616,7 @@ list_frame make_list_frame() {
   } else if (f.days && f.week_year) {
     f.start_day = 1;
     f.today_weekday = 1;
-    const int monday = week_monday(n, act_year);
+    const int monday = reduced_week_monday(n, act_year);
     if (monday == WEEK_INVALID) {
       empty();
     } else if (!f.listed) {
@@ -621,7 +624,7 @@ list_frame make_list_frame() {
       int m_day = monday;
       if (m_day <= 0) {
         --m_year;
-        if (m_year >= YEAR_FIRST) m_day += full_year_length(m_year);
+        if (m_year >= YEAR_FIRST) m_day += reduced_year_length(m_year);
       }
       int dd = 1, mm = 1;
       // Week 0 of year 1 begins before the calendar: its days from
@@ -629,8 +632,7 @@ list_frame make_list_frame() {
       const bool before_calendar = m_year < YEAR_FIRST;
       if (before_calendar) m_year = YEAR_FIRST;
       if (!before_calendar &&
-          !year_day_to_date(m_day, february_days(m_year) == 29 ? 1 : 0, dd,
-                            mm)) {
+          !reduced_year_day_to_date(m_day, m_year, dd, mm)) {
         empty();
       } else {
         set(monday, monday + 7);
@@ -641,7 +643,7 @@ list_frame make_list_frame() {
         f.fiscal_month = 1;
       }
     } else if (monday > t) {
-      if (monday >= 365 + leap) {
+      if (monday >= last_day) {
         empty();
       } else {
         f.forwards = true;
@@ -654,11 +656,11 @@ list_frame make_list_frame() {
       set(std::max(monday, 1), t + d);
     }
   } else if (f.days && f.forwards) {
-    if (t == 365 + leap) {
+    if (t == last_day) {
       empty();
     } else if (f.listed) {
       set(t + 1 - d, std::min(t + n + 1, after_year));
-    } else if (t + n > 365 + leap) {
+    } else if (t + n > last_day) {
       empty();
     } else {
       f.forwards = false;

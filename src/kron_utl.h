@@ -77,6 +77,9 @@ bool is_valid_date(int day, int month, int year);
 // Day `yday` of a year in the full-length counting (`leap` 1 in a leap
 // year) as day and month; false (day, month untouched) outside 1..365+leap.
 bool year_day_to_date(int yday, int leap, int& day, int& month);
+// Day `yday` of `year` in the reduced counting as day and month; false
+// (day, month untouched) outside 1..reduced_year_length(year).
+bool reduced_year_day_to_date(int yday, int year, int& day, int& month);
 // The week of the date counted from the week that holds the year's first
 // Thursday (a date before it lies in the last week of the year before;
 // year 0 asks for week 53).
@@ -90,6 +93,9 @@ int iso_week(int day, int month, int year);      // 1..53
 // last week), 0 or less when it lies in the year before; WEEK_INVALID for a
 // week the year does not have.
 int week_monday(int week, int year);
+// The same Monday in the reduced counting, as period bounds count; also
+// WEEK_INVALID for a week the year does not have.
+int reduced_week_monday(int week, int year);
 // Easter Sunday of `year` as a reduced day of the year (Julian computus up
 // to 1582, Gregorian after it).
 int easter_sunday(int year);
@@ -97,6 +103,8 @@ int easter_sunday(int year);
 // gap is not stepped over.
 void next_day(int& day, int& month, int& year);
 void previous_day(int& day, int& month, int& year);
+// The day after, stepping over the dropped days of the reform.
+void next_real_day(int& day, int& month, int& year);
 // Days from the first date to the second (negative when it lies before).
 int days_between(int day1, int month1, int year1, int day2, int month2,
                  int year2);

@@ -112,7 +112,8 @@ int eval_period(const char* text) {
   rc_forwards_flag = forwards;
   rc_backwards_flag = backwards;
   rc_week_year_flag = week_marker;
-  if (rc_period == LAST_DAY_CODE) rc_period = 365 + leap;
+  // The last day of the year is the last one that exists.
+  if (rc_period == LAST_DAY_CODE) rc_period = reduced_year_length(act_year);
 
   if (forwards + backwards + week_marker + day_marker > 1)
     return OPT_BAD_ARGUMENT;

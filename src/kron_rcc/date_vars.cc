@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chars.h"
+#include "edition/edition.h"
 #include "edition/rcc.h"
 #include "kron_rcc.h"
 #include "kron_tty.h"
@@ -97,8 +98,11 @@ bool assign_step(const char* text, const char* origin, int line_number,
     return true;
   }
   const int leap = is_leap_year ? 1 : 0;
-  const int length = 365 + leap;
-  int yday = d + days_before_month[m] + (m > 2 ? leap : 0);
+  // In the reform year a step counts the days that exist, over the gap.
+  const bool reform = year == REFORM_YEAR;
+  const int length = reform ? reduced_year_length(year) : 365 + leap;
+  int yday = reform ? year_day(d, m, year)
+                    : d + days_before_month[m] + (m > 2 ? leap : 0);
   int n = 1;
   if (text[2] == '=') {
     char digits[4];
@@ -116,7 +120,9 @@ bool assign_step(const char* text, const char* origin, int line_number,
   }
   yday += op == '+' ? n : -n;
   int nd = 0, nm = 0;
-  if (yday < 1 || yday > length || !year_day_to_date(yday, leap, nd, nm)) {
+  const bool found = reform ? reduced_year_day_to_date(yday, year, nd, nm)
+                            : year_day_to_date(yday, leap, nd, nm);
+  if (yday < 1 || yday > length || !found) {
     warn(WARN_INVALID_VALUE, text, origin, line_number);
     return true;
   }

@@ -147,9 +147,9 @@ int crossing_year(const list_frame& f, const original_form& form) {
   if (f.period_start <= 0 && f.year > YEAR_FIRST &&
       form_date_in(form, f.year - 1, d, m) &&
       year_day(d, m, f.year - 1) >=
-          f.period_start + full_year_length(f.year - 1))
+          f.period_start + reduced_year_length(f.year - 1))
     return f.year - 1;
-  const int len = full_year_length(f.year);
+  const int len = reduced_year_length(f.year);
   if (f.period_end > len + 1 && f.year < YEAR_LAST &&
       form_date_in(form, f.year + 1, d, m) &&
       year_day(d, m, f.year + 1) + len < f.period_end)
@@ -281,11 +281,11 @@ outcome match_command(const list_frame& f, const date_part& dp) {
 // Today, or tomorrow (with modifier d also today).
 outcome match_single_day(const list_frame& f, const date_part& dp) {
   outcome r;
-  const int len = full_year_length(f.year);
+  const int len = reduced_year_length(f.year);
   const bool next_year = f.period_end > len + 1;  // tomorrow lies in year + 1
   const int ly = dp.year, lm = dp.month, ld = dp.day;
   int cd = f.today.day, cm = f.month, cy = f.year;
-  if (f.tomorrow) next_day(cd, cm, cy);
+  if (f.tomorrow) next_real_day(cd, cm, cy);
   const hit_date today{f.today.day, f.month, f.year};
   const hit_date tomorrow{cd, cm, cy};
 
@@ -363,7 +363,7 @@ bool in_period(const list_frame& f, int yday) {
 outcome match_range(const list_frame& f, const date_part& dp,
                     bool every_last_day) {
   outcome r;
-  const int len = full_year_length(f.year);
+  const int len = reduced_year_length(f.year);
   const bool week = f.week;
   const bool early = f.period_start <= 0;    // begins in year - 1
   const bool late = f.period_end > len + 1;  // ends in year + 1
@@ -432,7 +432,8 @@ outcome match_range(const list_frame& f, const date_part& dp,
   }
 
   if ((early || late) && week && ld != 0) {
-    const int prev_len = f.year > YEAR_FIRST ? full_year_length(f.year - 1) : 0;
+    const int prev_len =
+        f.year > YEAR_FIRST ? reduced_year_length(f.year - 1) : 0;
     if (candidate || month_and_day) {
       if (ly == f.year - 1 && !only_forwards) {
         const int yd = year_day(ld, lm, ly);
@@ -619,7 +620,7 @@ bool second_date(const list_frame& f, second_kind kind,
   out = first;
   switch (kind) {
     case SECOND_NEXT_DAY:
-      next_day(out.day, out.month, out.year);
+      next_real_day(out.day, out.month, out.year);
       return out.year <= YEAR_LAST;
     case SECOND_EASTER:
     case SECOND_RELATIVE:

@@ -3,8 +3,7 @@
 // year, a weekday of week N, and the N'th weekday of a month.
 // Days of the year are counted here in the reduced counting of year_day
 // (continuous over real days, so a week is always 7 steps, also across the
-// reform gap); week_monday gives the full-length counting, which only
-// year_day_to_date understands.
+// reform gap).
 #include "edition/edition.h"
 #include "kron_rcc.h"
 #include "kron_utl.h"
@@ -15,17 +14,6 @@ namespace {
 
 constexpr int EASTER_YEAR_FIRST = 464;  // the Easter arithmetic begins here
 
-// Reduced day of the year `yday` of year `y` into day and month; false when
-// it lies outside the year.
-bool reduced_to_date(int yday, int y, int& d, int& m) {
-  if (yday < 1 || yday > reduced_year_length(y)) return false;
-  int full = yday;
-  if (y == REFORM_YEAR &&
-      yday >= year_day(REFORM_LAST_DAY + 1, REFORM_MONTH, REFORM_YEAR))
-    full += REFORM_GAP;
-  return year_day_to_date(full, february_days(y) == 29 ? 1 : 0, d, m);
-}
-
 // Weekday of the reduced day of the year `yday`, counted from 1 January.
 int weekday_at(int yday, int y) {
   return (weekday_of(1, 1, y) - 1 + (yday - 1) % 7 + 7) % 7 + 1;
@@ -34,7 +22,7 @@ int weekday_at(int yday, int y) {
 // Month of the reduced day of the year `yday` of `y`, or 0 outside it.
 int month_of(int yday, int y) {
   int d = 0, m = 0;
-  return reduced_to_date(yday, y, d, m) ? m : 0;
+  return reduced_year_day_to_date(yday, y, d, m) ? m : 0;
 }
 
 }  // namespace
@@ -62,7 +50,7 @@ bool resolve_relative(int n, int weekday, int& day, int& month, int year,
     yday += n;
   }
   int d = 0, m = 0;
-  if (!reduced_to_date(yday, year, d, m)) return false;
+  if (!reduced_year_day_to_date(yday, year, d, m)) return false;
   day = d;
   month = m;
   return true;
@@ -76,8 +64,22 @@ bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
   int base_day = 1, base_month = 1;
   if (year != 0) {
     if (kind == DW_DAY) {
+      if (weekday != 0 && n == 99) {
+        // The last such weekday: back from the year's last day. The reform
+        // year has only 50 or 51 of each weekday.
+        const int last = reduced_year_length(year);
+        if (weekday < 1 || weekday > 7) {
+          day = month = 0;
+          year = -1;
+          return false;
+        }
+        reduced_year_day_to_date(
+            last - (weekday_at(last, year) - weekday + 7) % 7, year, day,
+            month);
+        return true;
+      }
       if (weekday != 0) {
-        if (n == 53 || n == 99) {
+        if (n == 53) {
           special = n;
           offset = 52;
         }
@@ -89,7 +91,7 @@ bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
     } else {
       week_number = n;
       // Weeks count from 0; a negative week is none of the year's.
-      special = n < 0 ? WEEK_INVALID : week_monday(n, year);
+      special = n < 0 ? WEEK_INVALID : reduced_week_monday(n, year);
       if (special == WEEK_INVALID) {
         day = month = 0;
         year = -1;
@@ -111,8 +113,7 @@ bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
       }
       offset = special > 1 ? special - 1 : 1;
       int d = 0, m = 0;
-      if (year_day_to_date(offset, full_year_length(year) == 366 ? 1 : 0, d,
-                           m)) {
+      if (reduced_year_day_to_date(offset, year, d, m)) {
         base_day = d;
         base_month = m;
         offset = 1;
@@ -135,7 +136,7 @@ bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
     const int first_found = yday;
     const bool jan1_is_w = weekday_of(1, 1, year) == weekday;
     bool carried = false;
-    if (special == 53 || special == 99) {
+    if (special == 53) {
       if (yday + 7 > reduced_year_length(year))
         carried = true;  // advanced into the next year and back again
       else
@@ -147,7 +148,7 @@ bool resolve_day_week(int n, int weekday, int& offset_out, int& day, int& month,
       year = -1;
       return false;
     }
-    reduced_to_date(yday, year, d, m);
+    reduced_year_day_to_date(yday, year, d, m);
     day = d;
     month = m;
     return true;

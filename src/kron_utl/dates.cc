@@ -105,6 +105,15 @@ bool year_day_to_date(int yday, int leap, int& day, int& month) {
   return true;
 }
 
+// The days behind the gap take the full-length numbers REFORM_GAP higher.
+bool reduced_year_day_to_date(int yday, int year, int& day, int& month) {
+  if (yday < 1 || yday > reduced_year_length(year)) return false;
+  if (year == REFORM_YEAR &&
+      yday >= year_day(REFORM_LAST_DAY + 1, REFORM_MONTH, REFORM_YEAR))
+    yday += REFORM_GAP;
+  return year_day_to_date(yday, full_year_length(year) - 365, day, month);
+}
+
 int raw_week(int day, int month, int year) {
   // Year 0, the Julian leap year before year 1, began on a Thursday: the
   // days of it that count here (1 and 2 January of year 1 ask for its last
@@ -161,6 +170,14 @@ int week_monday(int week, int year) {
     r += REFORM_GAP;
   if (r > 365 + (february_days(year) == 29 ? 1 : 0)) return WEEK_INVALID;
   return r;
+}
+
+int reduced_week_monday(int week, int year) {
+  const int r = week_monday(week, year);
+  if (r == WEEK_INVALID || year != REFORM_YEAR) return r;
+  const int first_after =
+      year_day(REFORM_LAST_DAY + 1, REFORM_MONTH, REFORM_YEAR);
+  return r >= first_after + REFORM_GAP ? r - REFORM_GAP : r;
 }
 
 namespace {
@@ -224,6 +241,12 @@ void previous_day(int& day, int& month, int& year) {
     }
     day = month_length(month, year);
   }
+}
+
+void next_real_day(int& day, int& month, int& year) {
+  next_day(day, month, year);
+  if (year == REFORM_YEAR && month == REFORM_MONTH && day == REFORM_FIRST_DAY)
+    day = REFORM_LAST_DAY + 1;
 }
 
 int days_between(int day1, int month1, int year1, int day2, int month2,

@@ -50,10 +50,11 @@ bool day_period_applies() {
 // week's month, or the two months it spans.
 void adapt_to_week_period() {
   if (!rc_week_year_flag || rc_period_list || rc_have_cmd) return;
-  const int monday = week_monday(rc_period, act_year);
+  // The Monday and the Sunday six days after it count the days that exist,
+  // as the list does: a week may span the reform gap.
+  const int monday = reduced_week_monday(rc_period, act_year);
   if (monday == WEEK_INVALID) return;
-  const int year_length = 365 + (is_leap_year ? 1 : 0);
-  if (monday < 1 || monday + 6 > year_length) {
+  if (monday < 1 || monday + 6 > reduced_year_length(act_year)) {
     // December of one year and January of the next.
     is_fiscal_year = true;
     week_two_months_flag = true;
@@ -63,8 +64,8 @@ void adapt_to_week_period() {
   } else {
     int sunday_day = 0;
     int sunday_month = 0;
-    year_day_to_date(monday, is_leap_year, day, month);
-    year_day_to_date(monday + 6, is_leap_year, sunday_day, sunday_month);
+    reduced_year_day_to_date(monday, act_year, day, month);
+    reduced_year_day_to_date(monday + 6, act_year, sunday_day, sunday_month);
     if (month == sunday_month) {
       week_one_month_flag = true;
     } else {
@@ -142,8 +143,8 @@ void print_calendar_sheets() {
                       ? act_day
                       : year_day(remembered_act_day, act_month, act_year);
           a += rc_forwards_flag ? rc_period : -rc_period;
-          if (a > 0 && a < 366 + (is_leap_year ? 1 : 0)) {
-            year_day_to_date(a, is_leap_year, day, month);
+          // The far end counts the days that exist, as the list does.
+          if (reduced_year_day_to_date(a, act_year, day, month)) {
             act_month = month;
             act_day = cal_julian_flag ? year_day(day, month, act_year) : day;
           }

@@ -231,6 +231,65 @@ TEST_F(Dates, MondaysOfOrdinaryWeeksAreMondaysOfThatWeek) {
     }
 }
 
+// The reduced counting (the days that exist) and the full-length counting
+// (every month at full length) differ only behind the gap of the reform
+// year: there the same date is REFORM_GAP days further on in the full one.
+TEST_F(Dates, TwoDayCountsDifferOnlyInTheReformYear) {
+  const int first_after =
+      year_day(REFORM_LAST_DAY + 1, REFORM_MONTH, REFORM_YEAR);
+  for (int y = 1; y <= 9999; ++y) {
+    const int leap = february_days(y) == 29 ? 1 : 0;
+    ASSERT_EQ(full_year_length(y), 365 + leap) << y;
+    ASSERT_EQ(reduced_year_length(y),
+              y == REFORM_YEAR ? 365 + leap - REFORM_GAP : 365 + leap)
+        << y;
+    int d = 0, m = 0;
+    ASSERT_FALSE(reduced_year_day_to_date(0, y, d, m)) << y;
+    ASSERT_FALSE(reduced_year_day_to_date(reduced_year_length(y) + 1, y, d, m))
+        << y;
+    for (int r = 1; r <= reduced_year_length(y); ++r) {
+      ASSERT_TRUE(reduced_year_day_to_date(r, y, d, m)) << r << "/" << y;
+      ASSERT_FALSE(is_dropped(d, m, y)) << r << "/" << y;
+      ASSERT_EQ(year_day(d, m, y), r) << r << "/" << y;
+      const bool behind_gap = y == REFORM_YEAR && r >= first_after;
+      int fd = 0, fm = 0;
+      ASSERT_TRUE(
+          year_day_to_date(behind_gap ? r + REFORM_GAP : r, leap, fd, fm));
+      ASSERT_EQ(fm * 100 + fd, m * 100 + d) << r << "/" << y;
+    }
+  }
+  // The reform years of both editions have 355 days.
+  EXPECT_EQ(reduced_year_length(REFORM_YEAR), 355);
+}
+
+// The Monday of every week in the reduced counting is a Monday of that
+// week; outside the reform year it is week_monday's result.
+TEST_F(Dates, ReducedMondaysAreMondaysOfThatWeek) {
+  for (int y = 2; y <= 9998; ++y)
+    for (int w = 1; w <= 53; ++w) {
+      const int r = reduced_week_monday(w, y);
+      if (y != REFORM_YEAR) {
+        ASSERT_EQ(r, week_monday(w, y)) << w << "/" << y;
+        continue;
+      }
+      if (w > 51) {
+        EXPECT_EQ(r, WEEK_INVALID) << w;
+        continue;
+      }
+      int d = 0, m = 0, yy = y;
+      day_number_to_date(date_to_day_number(1, 1, y) + r - 1, d, m, yy);
+      EXPECT_EQ(weekday_of(d, m, yy), 1) << w;
+      EXPECT_EQ(week_of_year(d, m, yy), yy == y || w != 1 ? w : 0) << w;
+    }
+  // Behind the gap: Monday 18 September 1752, Monday 18 October 1582.
+  if (EDITION_GERMAN)
+    EXPECT_EQ(reduced_week_monday(41, 1582), year_day(18, 10, 1582));
+  else
+    EXPECT_EQ(reduced_week_monday(37, 1752), year_day(18, 9, 1752));
+  EXPECT_EQ(reduced_week_monday(99, REFORM_YEAR),
+            reduced_week_monday(51, REFORM_YEAR));
+}
+
 // The standard Gregorian computus (Meeus/Jones/Butcher).
 void gregorian_easter(int y, int& day, int& month) {
   const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4;
@@ -301,6 +360,15 @@ TEST_F(Dates, StepOneDay) {
   int d = REFORM_FIRST_DAY - 1, m = REFORM_MONTH, y = REFORM_YEAR;
   next_day(d, m, y);
   EXPECT_EQ(d, REFORM_FIRST_DAY);
+  // The real next day steps over the gap, and elsewhere is next_day.
+  d = REFORM_FIRST_DAY - 1;
+  next_real_day(d, m, y);
+  EXPECT_EQ(
+      d * 10000 + m * 100 + y % 100,
+      (REFORM_LAST_DAY + 1) * 10000 + REFORM_MONTH * 100 + REFORM_YEAR % 100);
+  d = 31, m = 12, y = REFORM_YEAR;
+  next_real_day(d, m, y);
+  EXPECT_EQ(d * 1000000 + m * 10000 + y, 1010000 + REFORM_YEAR + 1);
 }
 
 TEST_F(Dates, DistancesInDaysAndWeeks) {
