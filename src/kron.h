@@ -26,6 +26,7 @@ enum {
   LONGOPT_USAGE = 16,
   LONGOPT_HIDDEN = 206,
   LONGOPT_WEEK_NUMBERS = 23,
+  LONGOPT_HTML = 24,
 };
 
 // Turns the long option in `text` (behind the two switch characters, lower

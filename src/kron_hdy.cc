@@ -297,8 +297,9 @@ void holiday_table_of(int first_year, int first_month, bool clear,
     std::memset(hd_marks, 0, sizeof hd_marks);
     std::memset(hd_mark_count, 0, sizeof hd_mark_count);
   }
+  // The HTML page names every holiday in its day's box.
   const bool want_entries =
-      holiday_flag || rc_enable_hda_flag || rc_enable_hdl_flag;
+      holiday_flag || rc_enable_hda_flag || rc_enable_hdl_flag || html_flag;
   const int years = first_month > 1 ? 2 : 1;
   const int span_start = years == 2 ? year_day(1, first_month, first_year) : 0;
   for (int index = 0; index < years; ++index) {
@@ -314,6 +315,11 @@ void holiday_table_of(int first_year, int first_month, bool clear,
 }
 
 void print_holiday_list() {
+  // The HTML page names the holidays in their boxes instead.
+  if (html_flag) {
+    free_holiday_list();
+    return;
+  }
   const bool three_months = is_three_month_list();
   const bool week_display = week_one_month_flag || week_two_months_flag;
   const bool full_title =

@@ -18,11 +18,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "console.h"
 #include "edition/date_style.h"
 #include "edition/edition.h"
 #include "edition/rcu.h"
+#include "html/html.h"
 #include "kron.h"
 #include "kron_fil.h"
 #include "kron_hdy.h"
@@ -406,6 +408,15 @@ void add_entry_text(const char* text, line_builder& line, int indent) {
   if (line.len - prefix_bytes > room) line.len = prefix_bytes + room;
 }
 
+// The date an entry begins with.
+void date_of_entry(const char* e, int& d, int& m, int& y) {
+  y = 0;
+  for (int k = 0; k < len_year_max; ++k) y = y * 10 + (e[k] - '0');
+  const char* md = e + len_year_max;
+  m = (md[0] - '0') * 10 + (md[1] - '0');
+  d = (md[2] - '0') * 10 + (md[3] - '0');
+}
+
 void print_entries(const list_date& today, pending_dates& pending) {
   const bool grouped = rc_grp_sep != nullptr;
   const std::string sep = grouped ? group_separator() : std::string();
@@ -440,12 +451,8 @@ void print_entries(const list_date& today, pending_dates& pending) {
     ++number;
 
     if (std::strncmp(e, columns_date, date_len) != 0) {
-      int y = 0;
-      for (std::size_t k = 0; k < static_cast<std::size_t>(len_year_max); ++k)
-        y = y * 10 + (e[k] - '0');
-      const char* md = e + len_year_max;
-      const int m = (md[0] - '0') * 10 + (md[1] - '0');
-      const int d = (md[2] - '0') * 10 + (md[3] - '0');
+      int d, m, y;
+      date_of_entry(e, d, m, y);
       columns.len = 0;
       date_columns(d, m, y, today, columns, columns_visible);
       std::memcpy(columns_date, e, date_len);
@@ -467,6 +474,25 @@ void print_entries(const list_date& today, pending_dates& pending) {
     // The builder's buffer goes to the writer as it is, cut at MAX_TEXT.
     line.buf[std::min(line.len, MAX_TEXT)] = '\0';
     print_text(stdout, line.buf, OUT_TEXT);
+  }
+}
+
+// Hands the entries to the HTML page in the order print_entries shows them,
+// leaving out an entry identical to the one before, as it does.
+void html_entries(pending_dates& pending) {
+  const std::size_t date_len = static_cast<std::size_t>(len_year_max) + 4;
+  std::size_t next_range = 0;
+  const char* previous = nullptr;
+  for (int i = 0; i < rc_elems_count; ++i) {
+    pending.order_from(static_cast<std::size_t>(i), next_range);
+    const char* e = rc_elems[i];
+    if (previous != nullptr && std::strcmp(e, previous) == 0) continue;
+    previous = e;
+    std::string_view text(e + strnlen(e, date_len));
+    if (!text.empty()) text.remove_prefix(1);  // the blank after the date
+    int d, m, y;
+    date_of_entry(e, d, m, y);
+    html_fixed_date(d, m, y, text);
   }
 }
 
@@ -653,7 +679,10 @@ void fixed_date_list() {
       if (rc_all_dates_flag) complete_dates(f);
       static pending_dates pending;
       sort_entries(pending);
-      if (rc_elems_count > 0) print_entries(f.marked, pending);
+      if (rc_elems_count > 0 && html_flag)
+        html_entries(pending);
+      else if (rc_elems_count > 0)
+        print_entries(f.marked, pending);
     }
   }
   end_entry_list();

@@ -25,6 +25,7 @@
 #include "console.h"
 #include "edition/edition.h"
 #include "edition/options.h"
+#include "html/html.h"
 #include "kron.h"
 #include "kron_fil.h"
 #include "kron_hdy.h"
@@ -319,7 +320,9 @@ int run(int argc, char* argv[]) {
   eval_all_options(my_argc, my_argv);
 
   // Mail, the flipped layout, whether sheets are printed at all, and whether
-  // a command selects the span of the lists.
+  // a command selects the span of the lists. The HTML page is written at the
+  // end, past the pager.
+  if (html_flag) pager_flag = false;
   if (email_adr != nullptr) mail_setup();
   if (flip_format_flag) weekday_columns_flag = !weekday_columns_flag;
   if (month == 0 && year == 0 && (holiday_flag || rc_use_flag) &&
@@ -369,8 +372,9 @@ int run(int argc, char* argv[]) {
     }
   }
 
-  // The mail goes out; the exit status says whether a fixed date list
-  // found nothing.
+  // The HTML page is completed, the mail goes out; the exit status says
+  // whether a fixed date list found nothing.
+  if (html_flag) html_end();
   if (email_adr != nullptr) mail_deliver();
   return rc_use_flag && rc_elems_count == 0 ? 1 : 0;
 }

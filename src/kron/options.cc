@@ -222,6 +222,10 @@ void eval_option_element(const char* element) {
         week_numbers_flag = true;
         return;
       }
+      if (id == LONGOPT_HTML) {
+        html_flag = true;
+        return;
+      }
       if (id == LONGOPT_DEBUG) return;
       text = line_buf3;
       pos = 0;
