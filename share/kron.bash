@@ -20,7 +20,7 @@ _kron_long_options="--assign= --blocks= --calendar-dates= --copyleft
   --exclude-fixed-dates-list-title --exclude-holiday-list-title
   --fixed-dates= --force-highlighting --grouping-text --grouping-text=
   --help --hidden --highlighting= --holiday-dates= --holiday-list
-  --holiday-list= --include-consecutive-number --include-holidays
+  --holiday-list= --html --include-consecutive-number --include-holidays
   --include-holidays= --include-resource-file-name --include-today
   --include-week-number --license --list-mode --list-of-fixed-dates
   --list-of-fixed-dates= --long-help --long-help= --mail=

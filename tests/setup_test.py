@@ -34,6 +34,7 @@ PROGRAMS = {
     "groff": ("groff-base", "groff-base"),
     "man": ("man-db", "man-db"),
     "git": ("git", "git"),
+    "chromium": ("chromium", "chromium"),
     "readelf": ("binutils", "g++"),
     "nm": ("binutils", "g++"),
     "bash": ("bash", None),
@@ -61,6 +62,8 @@ CMAKE_PACKAGES = {
 FILES = {
     "/usr/share/bash-completion/bash_completion":
         ("bash-completion", "bash-completion"),
+    "/usr/lib/python3/dist-packages/html5lib/__init__.py":
+        ("python3-html5lib", "python3-html5lib"),
 }
 
 

@@ -116,7 +116,7 @@ def main():
     parser.add_argument("--kron-de", required=True)
     parser.add_argument("--out", required=True)
     opts = parser.parse_args()
-    browser = shutil.which("chromium") or shutil.which("chromium-browser")
+    browser = shutil.which("chromium")
     if browser is None:
         print("chromium is not installed: the browser checks are skipped "
               "(apt-get install chromium)")

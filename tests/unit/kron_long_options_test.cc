@@ -34,7 +34,7 @@ TEST_F(LongOptions, TableIsSortedWithUniqueIdsAndShortTextsPerWord) {
     }
     EXPECT_TRUE(row->mode >= 0 && row->mode <= 2);
   }
-  EXPECT_EQ(rows, 41);  // the 40 rows and --week-numbers
+  EXPECT_EQ(rows, 42);  // the 40 rows, --week-numbers and --html
 }
 
 struct match_case {
@@ -94,6 +94,12 @@ constexpr match_case match_cases[] = {
     {"week-numbers", -1, "week-numbers", 23},
     {"week-numbers=1", 3, "week-numbers=1", 23},
     {"weeks", 2, "weeks", 0},
+    // html among the h rows: h and ho stay ambiguous, ht selects it
+    {"h", 1, "h", 0},
+    {"ho", 1, "ho", 0},
+    {"holiday-l", 0, "n", 11},
+    {"ht", -1, "html", 24},
+    {"html=yes", 3, "html=yes", 24},
 };
 
 TEST_F(LongOptions, MatchesNamesAndArguments) {

@@ -59,7 +59,7 @@ TEST_F(Screens, EveryLongOptionHasItsOwnHelp) {
         << text;
     EXPECT_NE(text.find("\n   "), std::string::npos) << "no description line";
   }
-  EXPECT_EQ(rows, 41);  // the 40 rows and --week-numbers
+  EXPECT_EQ(rows, 42);  // the 40 rows, --week-numbers and --html
 }
 
 TEST_F(Screens, WholeScreenShowsEveryOption) {
