@@ -9,4 +9,4 @@ struct html_texts {
   const char* legend_memorial;  // a memorial day, named in small text
 };
 
-extern const html_texts html_page_texts;
+extern html_texts html_page_texts;

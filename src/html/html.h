@@ -37,9 +37,10 @@ void html_escape(std::string_view text, std::string& out);
 
 // An entry's text as escaped HTML: converted to UTF-8 (user text stays as it
 // is when it is well-formed UTF-8 and is read as Latin-1 otherwise, so no
-// byte is dropped; a holiday name of the edition is code page 850), each '~'
-// a line break and "\~" a '~'.
+// byte is dropped; a holiday name of the edition is the program's own
+// text), each '~' a line break and "\~" a '~'.
 void html_entry_text(std::string_view text, std::string& out);
 
-// A text of the program's own (code page 850) as UTF-8.
+// A text of the program's own (code page 850, or UTF-8 in UTF-8 mode) as
+// UTF-8.
 std::string html_own_text(std::string_view text);

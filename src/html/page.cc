@@ -205,19 +205,19 @@ box* find_box(int d, int m, int y) {
 // The holidays of the list, each in the box of its day.
 void take_holidays() {
   const int name_at = len_year_max + 5;
-  const int mark_at = len_year_max + HD_MARK_OFFSET;
   for (int i = 0; i < HD_ELEMS_MAX && hd_list[i] != nullptr; ++i) {
     const char* e = hd_list[i];
-    if (static_cast<int>(strnlen(e, mark_at + 1)) <= mark_at) continue;
+    const char mark = holiday_mark(e);
+    if (mark == '\0') continue;
     const int y = read_number(std::string(e, len_year_max).c_str());
     const int m = (e[len_year_max] - '0') * 10 + (e[len_year_max + 1] - '0');
     const int d =
         (e[len_year_max + 2] - '0') * 10 + (e[len_year_max + 3] - '0');
     box* b = find_box(d, m, y);
     if (b == nullptr) continue;
-    std::string name(e + name_at, HD_NAME_LEN);
+    std::string name(e + name_at, e + holiday_name_end(e));
     while (!name.empty() && name.back() == ' ') name.pop_back();
-    const bool legal = e[mark_at] != '*';
+    const bool legal = mark != '*';
     b->holidays += legal ? "<span class=\"hd hd-legal\">"
                          : "<span class=\"hd hd-memorial\">";
     html_escape(html_own_text(name), b->holidays);

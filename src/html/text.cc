@@ -4,6 +4,7 @@
 // characters) are shown as symbols in their place.
 #include <cstring>
 
+#include "console.h"
 #include "edition/holidays.h"
 #include "encoding.h"
 #include "html/html.h"
@@ -75,7 +76,8 @@ void html_escape(std::string_view text, std::string& out) {
 }
 
 std::string html_own_text(std::string_view text) {
-  return cp850_to_utf8(text);
+  // In UTF-8 mode the edition's texts are UTF-8 already.
+  return utf8_mode ? std::string(text) : cp850_to_utf8(text);
 }
 
 void html_entry_text(std::string_view text, std::string& out) {

@@ -209,6 +209,23 @@ YEARS = [
                           boxes_are(days("2027-01-01", "2028-12-31")))),
 ]
 
+# Under a UTF-8 locale the edition's texts are UTF-8 already: the page is
+# the same.
+UTF8 = [
+    dict(name="de_utf8_locale", ed="de", env={"LC_ALL": "C.UTF-8"},
+         args=["%20271117", "--html", "-c", "-f", "rc", "11", "2027"],
+         files={"rc": b"00001117 Chor \xc3\xbcben\n00001118 Latin-1 \xfcben\n"},
+         check=page_check(
+             has("titles", ["November 2027"]), header_starts("Montag", "Dienstag"),
+             box("2027-11-17", holidays=[("memorial", "Buß- und Bettag")],
+                 entries=["Chor üben"]),
+             box("2027-11-18", entries=["Latin-1 üben"]))),
+    dict(name="de_utf8_locale_year", ed="de", env={"LC_ALL": "C.UTF-8"},
+         args=["%20270101", "--html", "3:2027"],
+         check=page_check(has("titles", ["2027/2028"]),
+                          lambda p: None if p.captions[0] == "März" else p.captions)),
+]
+
 # What the options shape: week numbers, the starting day, -j, -Hno, -u.
 OPTIONS = [
     dict(name="en_week_numbers", ed="en", args=["%20270101", "--html", "--week-numbers", "1", "2027"],
@@ -283,4 +300,4 @@ def mailed_page(scratch):
     return validate(body[subject.end():])
 
 
-CASES = MONTHS + YEARS + OPTIONS + LISTS
+CASES = MONTHS + YEARS + UTF8 + OPTIONS + LISTS

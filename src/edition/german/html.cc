@@ -2,7 +2,7 @@
 // edition.
 #include "edition/html.h"
 
-const html_texts html_page_texts = {
+html_texts html_page_texts = {
     "de",
     "aktueller Tag",
     "gesetzlicher Feiertag",
