@@ -19,6 +19,7 @@
 #include "console.h"
 #include "edition/date_style.h"
 #include "edition/holidays.h"
+#include "html/html.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
 
@@ -315,15 +316,12 @@ void holiday_table_of(int first_year, int first_month, bool clear,
 }
 
 void print_holiday_list() {
-  // The HTML page names the holidays in their boxes instead.
-  if (html_flag) {
-    free_holiday_list();
-    return;
-  }
   const bool three_months = is_three_month_list();
   const bool week_display = week_one_month_flag || week_two_months_flag;
+  // The HTML page gives the entries to the page, which has titles of its
+  // own.
   const bool full_title =
-      hd_title_flag && !week_display &&
+      !html_flag && hd_title_flag && !week_display &&
       (is_3month_mode2 ||
        (!three_months && ((is_fiscal_year && fiscal_month == 1) ||
                           (!is_fiscal_year && month == 0))) ||
@@ -353,7 +351,9 @@ void print_holiday_list() {
                            (week_two_months_flag && m == second) ||
                            (three_months && (m == second || m == third));
     const bool memorial = holiday_mark(entry) == '*';
-    if (in_months && !(hd_legal_days_only && memorial)) {
+    if (in_months && !(hd_legal_days_only && memorial) && html_flag) {
+      html_holiday(entry);
+    } else if (in_months && !(hd_legal_days_only && memorial)) {
       if (!printed && !full_title) {
         print_empty_line();
         if (hd_title_flag) {

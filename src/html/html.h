@@ -22,6 +22,11 @@ void html_sheet(bool year_sheet);
 // of the sheet shows its day.
 void html_fixed_date(int day, int month, int year, std::string_view text);
 
+// One entry of the eternal holiday list (an hd_list entry). The boxes of the
+// sheet name their holidays already; a holiday of a day no box shows is
+// listed under the sheet.
+void html_holiday(const char* entry);
+
 // Writes what is left of the page and completes it (an empty page when no
 // sheet and no entry came). On the mail file under -m, else on standard
 // output.

@@ -63,6 +63,7 @@ struct sheet {
   std::string title;  // HTML
   std::vector<month_table> months;
   std::vector<outside_entry> outside;
+  std::vector<outside_entry> holidays;  // of days no box shows
 };
 
 sheet current;
@@ -202,27 +203,41 @@ box* find_box(int d, int m, int y) {
   return nullptr;
 }
 
+// A holiday list entry: its date, its name (code page 850 or UTF-8, as the
+// edition's texts), and its kind. False for a text too short for one.
+struct holiday {
+  int day, month, year;
+  std::string name;
+  bool legal;
+};
+bool read_holiday(const char* e, holiday& h) {
+  const char mark = holiday_mark(e);
+  if (mark == '\0') return false;
+  h.year = read_number(std::string(e, len_year_max).c_str());
+  h.month = (e[len_year_max] - '0') * 10 + (e[len_year_max + 1] - '0');
+  h.day = (e[len_year_max + 2] - '0') * 10 + (e[len_year_max + 3] - '0');
+  h.name.assign(e + len_year_max + 5, e + holiday_name_end(e));
+  while (!h.name.empty() && h.name.back() == ' ') h.name.pop_back();
+  h.legal = mark != '*';
+  return true;
+}
+
+void append_holiday_name(std::string& out, const holiday& h) {
+  out += h.legal ? "<span class=\"hd hd-legal\">"
+                 : "<span class=\"hd hd-memorial\">";
+  html_escape(html_own_text(h.name), out);
+  out += "</span>";
+}
+
 // The holidays of the list, each in the box of its day.
 void take_holidays() {
-  const int name_at = len_year_max + 5;
+  holiday h;
   for (int i = 0; i < HD_ELEMS_MAX && hd_list[i] != nullptr; ++i) {
-    const char* e = hd_list[i];
-    const char mark = holiday_mark(e);
-    if (mark == '\0') continue;
-    const int y = read_number(std::string(e, len_year_max).c_str());
-    const int m = (e[len_year_max] - '0') * 10 + (e[len_year_max + 1] - '0');
-    const int d =
-        (e[len_year_max + 2] - '0') * 10 + (e[len_year_max + 3] - '0');
-    box* b = find_box(d, m, y);
+    if (!read_holiday(hd_list[i], h)) continue;
+    box* b = find_box(h.day, h.month, h.year);
     if (b == nullptr) continue;
-    std::string name(e + name_at, e + holiday_name_end(e));
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    const bool legal = mark != '*';
-    b->holidays += legal ? "<span class=\"hd hd-legal\">"
-                         : "<span class=\"hd hd-memorial\">";
-    html_escape(html_own_text(name), b->holidays);
-    b->holidays += "</span>";
-    b->raw_names.push_back(std::move(name));
+    append_holiday_name(b->holidays, h);
+    b->raw_names.push_back(h.name);
   }
 }
 
@@ -371,17 +386,27 @@ void write_date(std::string& out, int d, int m, int y) {
   out += buf;
 }
 
-void write_outside(std::string& out) {
-  if (current.outside.empty()) return;
-  out += "<div class=\"outside\"><h2>";
-  append_own(out, RCU_TITLE);
+// A list under the sheet: the fixed dates or the holidays of days that no
+// box shows.
+void write_list(std::string& out, const char* kind, const char* title,
+                const std::vector<outside_entry>& list) {
+  if (list.empty()) return;
+  out += "<div class=\"";
+  out += kind;
+  out += "\"><h2>";
+  append_own(out, title);
   out += "</h2>\n<ul>\n";
-  for (const outside_entry& e : current.outside) {
+  for (const outside_entry& e : list) {
     out += "<li><span class=\"date\">";
     write_date(out, e.day, e.month, e.year);
     out += "</span>" + e.html + "</li>\n";
   }
   out += "</ul></div>\n";
+}
+
+void write_outside(std::string& out) {
+  write_list(out, "outside", RCU_TITLE, current.outside);
+  write_list(out, "outside holiday-list", hd_texts.title, current.holidays);
 }
 
 // The height of a box in print: the day lines of the sheet share the page.
@@ -466,6 +491,16 @@ void html_fixed_date(int day, int month, int year, std::string_view text) {
   outside_entry e{day, month, year, {}};
   html_entry_text(text, e.html);
   current.outside.push_back(std::move(e));
+}
+
+void html_holiday(const char* entry) {
+  holiday h;
+  if (!read_holiday(entry, h)) return;
+  current.open = true;
+  if (find_box(h.day, h.month, h.year) != nullptr) return;
+  outside_entry e{h.day, h.month, h.year, {}};
+  append_holiday_name(e.html, h);
+  current.holidays.push_back(std::move(e));
 }
 
 void html_end() {

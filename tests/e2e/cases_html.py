@@ -185,7 +185,7 @@ YEARS = [
          check=page_check(
              has("titles", ["2027"]), boxes_are(days("2027-01-01", "2027-12-31")),
              weekday_places(7, True),
-             lambda p: None if p.captions[:2] == ["January", "February"] else p.captions,
+             lambda p: None if p.captions[:2] == ["January", "February"] else repr(p.captions),
              marked("actual", ["2027-07-04"]),
              box("2027-07-04", holidays=[("legal", "Independence Day")], entries=["Barbecue"]),
              box("2027-01-15", entries=["Team meeting"]),
@@ -195,7 +195,7 @@ YEARS = [
          files=RC_YEAR,
          check=page_check(
              boxes_are(days("2027-01-01", "2027-12-31")), weekday_places(1, False),
-             lambda p: None if p.captions[2] == "März" else p.captions,
+             lambda p: None if p.captions[2] == "März" else repr(p.captions),
              box("2027-11-17", marks=[], holidays=[("memorial", "Buß- und Bettag")],
                  entries=["Choir"]),
              box("2027-05-01", marks=["holiday"],
@@ -223,7 +223,7 @@ UTF8 = [
     dict(name="de_utf8_locale_year", ed="de", env={"LC_ALL": "C.UTF-8"},
          args=["%20270101", "--html", "3:2027"],
          check=page_check(has("titles", ["2027/2028"]),
-                          lambda p: None if p.captions[0] == "März" else p.captions)),
+                          lambda p: None if p.captions[0] == "März" else repr(p.captions))),
 ]
 
 # What the options shape: week numbers, the starting day, -j, -Hno, -u.
@@ -264,11 +264,28 @@ LISTS = [
                                           ("Sonntag, 26. Dezember 2027", "Ärger mit Überstunden"),
                                           ("Montag, 27. Dezember 2027",
                                            "bell \u2407 and delete \u2421")]))),
+    # The holiday list under the sheet holds only what no box shows: with
+    # the sheet of the month nothing, without a sheet every holiday (-N the
+    # legal ones).
+    dict(name="en_holiday_list_with_sheet", ed="en",
+         args=["%20271224", "--html", "-n", "12", "2027"],
+         check=page_check(has("holiday_list", []),
+                          box("2027-12-25", holidays=[("legal", "Christmas Day")]))),
+    dict(name="en_holiday_list_without_sheet", ed="en", args=["%20271224", "--html", "-N"],
+         check=page_check(
+             boxes_are(),
+             lambda p: None if p.holiday_list[:2] == [
+                 ("Friday, January 1, 2027", "New Year's Day"),
+                 ("Monday, February 15, 2027", "President's Day")] else repr(p.holiday_list[:2]),
+             lambda p: None if len(p.holiday_list) == 16 else repr(p.holiday_list))),
+    dict(name="de_holiday_list_without_sheet", ed="de", args=["%20271224", "--html", "-n"],
+         check=page_check(lambda p: None if ("Mittwoch, 17. November 2027", "Buß- und Bettag")
+                          in p.holiday_list else repr(p.holiday_list))),
     # -u leaves the sheet out; the list stays.
     dict(name="en_suppressed_sheet", ed="en",
          args=["%20271224", "--html", "-u", "-c", "-f", "rc", "12", "2027"], files=RC,
          check=page_check(has("titles", []), boxes_are(),
-                          lambda p: None if len(p.outside) == 4 else p.outside)),
+                          lambda p: None if len(p.outside) == 4 else repr(p.outside))),
     # Holidays taken into the list are named in their boxes once.
     dict(name="de_included_holidays", ed="de",
          args=["%20271117", "--html", "-ce", "-f", "rc", "11", "2027"], files=RC_YEAR,

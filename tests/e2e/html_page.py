@@ -2,8 +2,8 @@
 
 read_page(data) parses a page (or the DOM Chromium dumps of it) with
 Python's html.parser into a Page: the sheets' titles, every day box with its
-position, marks, holiday names and entries, the list under each sheet, the
-legend, and every element and attribute met. validate(data) is the strict
+position, marks, holiday names and entries, the lists under each sheet,
+the legend, and every element and attribute met. validate(data) is the strict
 check: html5lib, a parser that follows the HTML5 parsing algorithm, must
 parse the page without a single parse error, and the page must be
 self-contained (no script, no external resource, no event attribute).
@@ -37,6 +37,7 @@ class Page(html.parser.HTMLParser):
         self.boxes = {}           # date -> Box
         self.order = []           # dates of the boxes in document order
         self.outside = []         # (date text, entry text) under the sheets
+        self.holiday_list = []    # (date text, name) under the sheets
         self.legend = False
         self.lang = None
         self.doc_title = ""
@@ -97,6 +98,7 @@ class Page(html.parser.HTMLParser):
             self._collect("entry")
         elif tag == "div" and "outside" in classes:
             self._in_outside = True
+            self._list = self.holiday_list if "holiday-list" in classes else self.outside
         elif tag == "li" and self._in_outside:
             self._outside_date = None
             self._collect("outside")
@@ -142,7 +144,7 @@ class Page(html.parser.HTMLParser):
         elif tag == "li" and t and t[0] == "entry":
             self._box.entries.append(t[1])
         elif tag == "li" and t and t[0] == "outside":
-            self.outside.append((self._outside_date, t[1]))
+            self._list.append((self._outside_date, t[1]))
         else:
             return
         self._text = None
