@@ -112,11 +112,6 @@ bool is_dropped_day(int day, int month, int year) {
          day >= REFORM_FIRST_DAY && day <= REFORM_LAST_DAY;
 }
 
-// Weekday `first` + `offset`, wrapped into 1..7.
-int weekday_after(int first, int offset) {
-  return (first - 1 + offset) % 7 + 1;
-}
-
 // The widest full weekday name plus two blanks: the name column of a month
 // sheet with weekdays as rows.
 int weekday_field_width() {
@@ -204,6 +199,10 @@ void put_week_cell(int week) {
 
 // --- the grid
 // -------------------------------------------------------------------
+
+int weekday_after(int first, int offset) {
+  return (first - 1 + offset) % 7 + 1;
+}
 
 int grid_slot_month(int slot) {
   return (fiscal_month - 1 + slot) % 12 + 1;

@@ -30,6 +30,10 @@ int sheet_line_width(int months, bool week_column);
 // most of its days. 0 when the week holds no day of the month.
 int grid_week(int slot, int w);
 
+// Weekday `first` + `offset`, wrapped into 1..7: the weekday of column (or
+// row) `offset` of a sheet that starts with `first`.
+int weekday_after(int first, int offset);
+
 // Calendar month and year of month slot `slot` of the sheet of `year`
 // (slots past December belong to the next year).
 int grid_slot_month(int slot);

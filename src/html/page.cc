@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int CELLS_PER_MONTH = 42;
+constexpr int CELLS_PER_MONTH = GRID_CELLS / 12;  // 6 weeks of 7 days
 // The page area shared by A4 and Letter landscape within 8 mm margins, less
 // the title and the legend: what the day lines of one sheet share in print.
 constexpr double PRINT_LINES_MM = 168.0;
@@ -247,10 +247,6 @@ bool week_is_empty(const month_table& t, int w) {
   for (int c = 0; c < 7; ++c)
     if (t.boxes[7 * w + c].filled) return false;
   return true;
-}
-
-int weekday_after(int first, int offset) {
-  return (first - 1 + offset) % 7 + 1;
 }
 
 void write_box(std::string& out, const box& b) {
