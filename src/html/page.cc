@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "edition/date_style.h"
 #include "edition/holidays.h"
 #include "edition/html.h"
 #include "edition/names.h"
@@ -369,7 +370,7 @@ void write_legend(std::string& out) {
 void write_date(std::string& out, int d, int m, int y) {
   append_own(out, weekday_name(weekday_of(d, m, y)));
   char buf[32];
-  if (hd_texts.day_first) {
+  if (edition_date_style.day_first) {
     std::snprintf(buf, sizeof buf, ", %d. ", d);
     out += buf;
     append_own(out, month_name(m));

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "edition/edition.h"
+#include "test_edition.h"
 
 namespace {
 
