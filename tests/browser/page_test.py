@@ -6,7 +6,8 @@ A handful of pages, a month and a year of each edition with fixed dates
   - the DOM Chromium builds (--dump-dom) holds every day box, the marks,
     the holiday names and the entries as written, and no element the
     entries' text could have smuggled in;
-  - printed to PDF (--print-to-pdf), a month and a year each take one page;
+  - printed to PDF (--print-to-pdf), a month and a year each take one page,
+    on Letter (Chromium's default) and, for one month and one year, on A4;
   - a screenshot of the English month and year is kept in the output folder
     for people to look at (not compared with anything).
 Without Chromium the test says so and is skipped (exit 77).
@@ -41,6 +42,7 @@ PAGES = [
     ("de-year", "de", ["-cy", "2027"], RC_DE, 365),
 ]
 SHOTS = {"en-month": "1400,1000", "en-year": "1600,1400"}
+A4 = {"en-month", "de-year"}  # printed on A4 as well
 
 problems = []
 
@@ -78,6 +80,16 @@ def make_page(program, args, rc, folder, name):
 def pdf_pages(path):
     with open(path, "rb") as f:
         return len(re.findall(rb"/Type\s*/Page\b", f.read()))
+
+
+def media_box(path):
+    """Width and height of the first page in points, rounded."""
+    with open(path, "rb") as f:
+        m = re.search(rb"/MediaBox\s*\[\s*([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)", f.read())
+    if not m:
+        return None
+    x0, y0, x1, y1 = (float(v) for v in m.groups())
+    return round(x1 - x0), round(y1 - y0)
 
 
 def check_dom(name, edition, dom, boxes):
@@ -137,6 +149,19 @@ def main():
             chromium(browser, profile, "--no-pdf-header-footer", "--print-to-pdf=" + pdf, url)
             check(os.path.exists(pdf) and pdf_pages(pdf) == 1,
                   "%s: printed on %s pages" % (name, pdf_pages(pdf) if os.path.exists(pdf) else "no"))
+            if name in A4:
+                # The page leaves the paper size to the printer; a copy asks
+                # for A4.
+                a4_page = path[:-len(".html")] + "-a4.html"
+                with open(a4_page, "wb") as f:
+                    f.write(data.replace(b"@page{size:landscape;", b"@page{size:A4 landscape;"))
+                a4_pdf = os.path.join(opts.out, name + "-a4.pdf")
+                chromium(browser, profile, "--no-pdf-header-footer",
+                         "--print-to-pdf=" + a4_pdf, "file://" + a4_page)
+                check(media_box(a4_pdf) in ((842, 595),),
+                      "%s: the A4 copy printed on %s points" % (name, media_box(a4_pdf)))
+                check(pdf_pages(a4_pdf) == 1,
+                      "%s: printed on %d A4 pages" % (name, pdf_pages(a4_pdf)))
             if name in SHOTS:
                 shot = os.path.join(opts.out, name + ".png")
                 chromium(browser, profile, "--hide-scrollbars", "--screenshot=" + shot,
