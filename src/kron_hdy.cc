@@ -318,8 +318,7 @@ void holiday_table_of(int first_year, int first_month, bool clear,
 void print_holiday_list() {
   const bool three_months = is_three_month_list();
   const bool week_display = week_one_month_flag || week_two_months_flag;
-  // The HTML page gives the entries to the page, which has titles of its
-  // own.
+  // Under --html the entries go to the page, which has titles of its own.
   const bool full_title =
       !html_flag && hd_title_flag && !week_display &&
       (is_3month_mode2 ||

@@ -2,7 +2,8 @@
 // boxes in the layout of the terminal sheet (weekdays as columns or as rows,
 // from start_day on), the actual day and the legal holidays marked, every
 // holiday named in its box, and the fixed date entries in the boxes of their
-// days; entries of days no box shows are listed under the sheet.
+// days; the entries and (with the holiday list) the holidays of days no box
+// shows are listed under the sheet.
 //
 // Print: each sheet takes one landscape page (A4 or Letter, whichever the
 // printer has; the page area used is the smaller of both). The boxes of a
