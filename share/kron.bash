@@ -20,9 +20,9 @@ _kron_long_options="--assign= --blocks= --calendar-dates= --copyleft
   --exclude-fixed-dates-list-title --exclude-holiday-list-title
   --fixed-dates= --force-highlighting --grouping-text --grouping-text=
   --help --hidden --highlighting= --holiday-dates= --holiday-list
-  --holiday-list= --icalendar --include-consecutive-number --include-holidays
-  --include-holidays= --include-resource-file-name --include-today
-  --include-week-number --json --license --list-mode --list-of-fixed-dates
+  --holiday-list= --html --icalendar --include-consecutive-number
+  --include-holidays --include-holidays= --include-resource-file-name
+  --include-today --include-week-number --json --license --list-mode --list-of-fixed-dates
   --list-of-fixed-dates= --long-help --long-help= --mail=
   --omit-multiple-date-part --pager --period-of-fixed-dates=
   --resource-file= --response-file= --starting-day= --suppress-calendar

@@ -10,6 +10,7 @@
 
 #include "edition/files.h"
 #include "edition/holidays.h"
+#include "edition/html.h"
 #include "edition/messages.h"
 #include "edition/names.h"
 #include "edition/options.h"
@@ -76,6 +77,10 @@ std::vector<const char**> edition_text_slots() {
         &hd_texts.title, &hd_texts.max_warning, &hd_texts.is_word,
         &hd_texts.after_weekday, &hd_texts.julian_word, &hd_texts.day_word,
         &hd_texts.plural})
+    add(*text);
+  for (const char** text :
+       {&html_page_texts.legend_actual, &html_page_texts.legend_legal,
+        &html_page_texts.legend_memorial})
     add(*text);
 
   for (const char** text :

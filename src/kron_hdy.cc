@@ -20,6 +20,7 @@
 #include "edition/date_style.h"
 #include "edition/holidays.h"
 #include "export/export.h"
+#include "html/html.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
 
@@ -320,8 +321,9 @@ void holiday_table_of(int first_year, int first_month, bool clear,
     std::memset(hd_marks, 0, sizeof hd_marks);
     std::memset(hd_mark_count, 0, sizeof hd_mark_count);
   }
+  // The HTML page names every holiday in its day's box.
   const bool want_entries =
-      holiday_flag || rc_enable_hda_flag || rc_enable_hdl_flag;
+      holiday_flag || rc_enable_hda_flag || rc_enable_hdl_flag || html_flag;
   const int years = first_month > 1 ? 2 : 1;
   const int span_start = years == 2 ? year_day(1, first_month, first_year) : 0;
   for (int index = 0; index < years; ++index) {
@@ -339,14 +341,16 @@ void holiday_table_of(int first_year, int first_month, bool clear,
 void print_holiday_list() {
   const bool three_months = is_three_month_list();
   const bool week_display = week_one_month_flag || week_two_months_flag;
+  // Under --html the entries go to the page, which has titles of its own;
+  // an export has none.
+  const bool exporting = export_format != EXPORT_TEXT;
   const bool full_title =
-      hd_title_flag && !week_display &&
+      !html_flag && !exporting && hd_title_flag && !week_display &&
       (is_3month_mode2 ||
        (!three_months && ((is_fiscal_year && fiscal_month == 1) ||
                           (!is_fiscal_year && month == 0))) ||
        (is_3month_mode && is_fiscal_year && fiscal_month <= 10));
-  const bool exporting = export_format != EXPORT_TEXT;
-  if (full_title && !exporting) {
+  if (full_title) {
     print_empty_line();
     std::snprintf(line_buf, sizeof line_buf, hd_texts.full_title, len_year_max,
                   year, is_leap_year ? hd_texts.leap_yes : hd_texts.leap_no);
@@ -371,9 +375,12 @@ void print_holiday_list() {
                            (week_two_months_flag && m == second) ||
                            (three_months && (m == second || m == third));
     const bool memorial = holiday_mark(entry) == '*';
-    if (in_months && !(hd_legal_days_only && memorial) && exporting) {
+    const bool listed = in_months && !(hd_legal_days_only && memorial);
+    if (listed && exporting) {
       export_holiday_of(entry);
-    } else if (in_months && !(hd_legal_days_only && memorial)) {
+    } else if (listed && html_flag) {
+      html_holiday(entry);
+    } else if (listed) {
       if (!printed && !full_title) {
         print_empty_line();
         if (hd_title_flag) {

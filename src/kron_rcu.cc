@@ -6,9 +6,9 @@
 // resource files through the line check, completes the list with the dates
 // that have no entry under the upper-case option forms, sorts the entries as
 // texts (which sorts them by date) and prints them, or hands them to the
-// export (--icalendar, --json). The settings are only
-// read, so the sheets can print one list after another. The entries are
-// kept by kron_rcu/entries.cc and sorted by kron_rcu/sort.cc.
+// export (--icalendar, --json) or the HTML page (--html). The settings are
+// only read, so the sheets can print one list after another. The entries
+// are kept by kron_rcu/entries.cc and sorted by kron_rcu/sort.cc.
 //
 // Period bounds are days of the processed year in the reduced counting of
 // year_day, the end exclusive; equal bounds are an empty period.
@@ -26,6 +26,7 @@
 #include "edition/edition.h"
 #include "edition/rcu.h"
 #include "export/export.h"
+#include "html/html.h"
 #include "kron.h"
 #include "kron_fil.h"
 #include "kron_hdy.h"
@@ -481,11 +482,11 @@ void print_entries(const list_date& today, pending_dates& pending) {
   }
 }
 
-// Hands the entries to the export in the order print_entries shows them,
-// leaving out an entry identical to the one before, as it does. The text
-// goes without the origin that modifier a puts before it: the export names
-// the origin apart.
-void export_entries(pending_dates& pending) {
+// Visits the entries in the order print_entries shows them, leaving out an
+// entry identical to the one before, as it does: `visit(e, text)` with the
+// entry's text behind the date and its blank.
+template <typename Visit>
+void visit_entries(pending_dates& pending, Visit visit) {
   const std::size_t date_len = static_cast<std::size_t>(len_year_max) + 4;
   std::size_t next_range = 0;
   const char* previous = nullptr;
@@ -496,9 +497,17 @@ void export_entries(pending_dates& pending) {
     const char* e = rc_elems[i];
     if (previous != nullptr && std::strcmp(e, previous) == 0) continue;
     previous = e;
-    const entry_source source = stored_entry_source(e);
     std::string_view text(e + strnlen(e, date_len));
     if (!text.empty()) text.remove_prefix(1);  // the blank after the date
+    visit(e, text);
+  }
+}
+
+// Hands the entries to the export. The text goes without the origin that
+// modifier a puts before it: the export names the origin apart.
+void export_entries(pending_dates& pending) {
+  visit_entries(pending, [](const char* e, std::string_view text) {
+    const entry_source source = stored_entry_source(e);
     if (rc_show_origin_flag) {
       const std::string_view origin(source.origin);
       if (text.size() >= origin.size() + 2 && text[0] == '(' &&
@@ -517,7 +526,16 @@ void export_entries(pending_dates& pending) {
       entry.line = source.line;
     }
     export_fixed_date(entry);
-  }
+  });
+}
+
+// Hands the entries to the HTML page.
+void html_entries(pending_dates& pending) {
+  visit_entries(pending, [](const char* e, std::string_view text) {
+    int d, m, y;
+    date_of_entry(e, d, m, y);
+    html_fixed_date(d, m, y, text);
+  });
 }
 
 }  // namespace
@@ -707,6 +725,8 @@ void fixed_date_list() {
       sort_entries(pending);
       if (rc_elems_count > 0 && exporting)
         export_entries(pending);
+      else if (rc_elems_count > 0 && html_flag)
+        html_entries(pending);
       else if (rc_elems_count > 0)
         print_entries(f.marked, pending);
     }

@@ -40,6 +40,7 @@ int out_cols;
 int format_len;
 int start_day;
 bool week_numbers_flag;
+bool html_flag;
 bool holiday_flag;
 bool hd_legal_days_only;
 bool hd_sort_des_flag;
@@ -114,6 +115,7 @@ void init_settings() {
   out_rows = out_cols = format_len = 0;
   start_day = 0;
   week_numbers_flag = false;
+  html_flag = false;
   holiday_flag = hd_legal_days_only = hd_sort_des_flag = false;
   hd_julian_flag = hd_both_dates_flag = false;
   hd_title_flag = true;

@@ -118,6 +118,7 @@ extern int out_cols;
 extern int format_len;
 extern int start_day;
 extern bool week_numbers_flag;  // --week-numbers: ISO weeks on the sheets
+extern bool html_flag;          // --html: the sheets and lists as one HTML page
 extern bool holiday_flag;
 extern bool hd_legal_days_only;
 extern bool hd_sort_des_flag;

@@ -24,6 +24,7 @@
 #include "console.h"
 #include "edition/edition.h"
 #include "edition/names.h"
+#include "html/html.h"
 #include "kron_hdy.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
@@ -111,19 +112,6 @@ bool is_dropped_day(int day, int month, int year) {
          day >= REFORM_FIRST_DAY && day <= REFORM_LAST_DAY;
 }
 
-// Weekday `first` + `offset`, wrapped into 1..7.
-int weekday_after(int first, int offset) {
-  return (first - 1 + offset) % 7 + 1;
-}
-
-// Calendar month and year of month slot `slot` of the sheet of `year`.
-int slot_month(int slot) {
-  return (fiscal_month - 1 + slot) % 12 + 1;
-}
-int slot_year(int slot) {
-  return fiscal_month - 1 + slot >= 12 ? year + 1 : year;
-}
-
 // The widest full weekday name plus two blanks: the name column of a month
 // sheet with weekdays as rows.
 int weekday_field_width() {
@@ -137,13 +125,6 @@ int weekday_field_width() {
 
 // --- cells ------------------------------------------------------------------
 
-bool is_holiday_mark(int value, int cell_month) {
-  const int* marks = hd_marks[cell_month - 1];
-  for (int i = 0; i < 12 && marks[i] != 0; ++i)
-    if (marks[i] == value) return true;
-  return false;
-}
-
 // Per-line state of the cell printers.
 struct cell_run {
   bool after_mark = false;  // the previous cell was marked
@@ -155,17 +136,17 @@ const char* slot_text(const hls_slot& slot) {
 }
 
 void print_cell(cell_run& run, int cell, int cell_month, int cell_year) {
-  int value = day_cells[cell];
   const hls_slot* start = nullptr;
   const hls_slot* end = nullptr;
-  if (highlight_flag && value != 0) {
-    if (value == act_day && cell_month == act_month && cell_year == act_year) {
+  switch (cell_mark(cell, cell_month, cell_year)) {
+    case CELL_ACTUAL:
       start = &hls1_start;
       end = &hls1_end;
-    } else if (is_holiday_mark(value, cell_month)) {
+      break;
+    case CELL_HOLIDAY:
       start = &hls2_start;
       end = &hls2_end;
-    }
+      break;
   }
   if (start == nullptr) {
     run.narrow = print_plain_cell(cell, run.narrow);
@@ -219,6 +200,48 @@ void put_week_cell(int week) {
 // --- the grid
 // -------------------------------------------------------------------
 
+int weekday_after(int first, int offset) {
+  return (first - 1 + offset) % 7 + 1;
+}
+
+int grid_slot_month(int slot) {
+  return (fiscal_month - 1 + slot) % 12 + 1;
+}
+
+int grid_slot_year(int slot) {
+  return fiscal_month - 1 + slot >= 12 ? year + 1 : year;
+}
+
+void grid_cell_date(int slot, int cell, int& day, int& month, int& year) {
+  // The days of the year count real days, over the reform gap too.
+  day_number_to_date(
+      date_to_day_number(1, 1, grid_slot_year(slot)) + yday_cells[cell] - 1,
+      day, month, year);
+}
+
+bool year_sheet_two_years() {
+  // Three-month commands and the two-month week sheet decide by their own
+  // start month whether they run into the next year.
+  const bool three_months = is_3month_mode || is_3month_mode2;
+  const bool two_years =
+      (fiscal_month > 1 && !three_months && !week_two_months_flag) ||
+      (week_two_months_flag && fiscal_month == 12) ||
+      (is_3month_mode && fiscal_month >= 11);
+  // There is no year after the last one to name.
+  return two_years && year < YEAR_LAST;
+}
+
+int cell_mark(int cell, int cell_month, int cell_year) {
+  const int value = day_cells[cell];
+  if (!highlight_flag || value == 0) return CELL_PLAIN;
+  if (value == act_day && cell_month == act_month && cell_year == act_year)
+    return CELL_ACTUAL;
+  const int* marks = hd_marks[cell_month - 1];
+  for (int i = 0; i < 12 && marks[i] != 0; ++i)
+    if (marks[i] == value) return CELL_HOLIDAY;
+  return CELL_PLAIN;
+}
+
 void fill_month_grid(int year) {
   int column = weekday_of(1, fiscal_month, year) - start_day + 1;
   if (column <= 0) column += 7;
@@ -262,7 +285,7 @@ int grid_week(int slot, int w) {
   // The cells of a week are consecutive days, over the reform gap too, and
   // so are the day numbers.
   const int thursday_column = (11 - start_day) % 7;
-  const int thursday = date_to_day_number(1, 1, slot_year(slot)) +
+  const int thursday = date_to_day_number(1, 1, grid_slot_year(slot)) +
                        yday_cells[base + c] - 1 + thursday_column - c;
   // A Thursday behind 31 December 9999 lies in the first days of the year
   // after: week 1. The one before 1 January of year 1 (30 December of year
@@ -311,6 +334,10 @@ bool print_marked_cell(int cell, bool after_mark, const char* start,
 
 void print_month_sheet() {
   if (month < 1 || month > 12) return;
+  if (html_flag) {
+    html_sheet(false);
+    return;
+  }
   const int w = format_len;
   const int base = CELLS_PER_MONTH * (month - 1);
   const char* name = month_name(month);
@@ -352,6 +379,10 @@ void print_month_sheet() {
 }
 
 void print_year_sheet() {
+  if (html_flag) {
+    html_sheet(true);
+    return;
+  }
   const int w = format_len;
   const bool columns = weekday_columns_flag;
   const int gap = columns ? GAP_COLUMNS : GAP_ROWS;
@@ -360,16 +391,7 @@ void print_year_sheet() {
 
   const int half = sheet_line_width(out_cols, week_numbers_flag) / 2;
   const int week_field = columns && week_numbers_flag ? WEEK_FIELD : 0;
-  // Three-month commands and the two-month week sheet decide by their own
-  // start month whether they run into the next year.
-  const bool three_months = is_3month_mode || is_3month_mode2;
-  bool two_years =
-      (fiscal_month > 1 && !three_months && !week_two_months_flag) ||
-      (week_two_months_flag && fiscal_month == 12) ||
-      (is_3month_mode && fiscal_month >= 11);
-  // There is no year after the last one to name.
-  if (year >= YEAR_LAST) two_years = false;
-  if (two_years)
+  if (year_sheet_two_years())
     line_format("%*s%0*d/%0*d", half - len_year_max, "", len_year_max, year,
                 len_year_max, year + 1);
   else
@@ -385,7 +407,7 @@ void print_year_sheet() {
     if (count <= 0) break;
     if (columns) {
       for (int j = 0; j < count; ++j) {
-        const char* name = month_name(slot_month(first + j));
+        const char* name = month_name(grid_slot_month(first + j));
         int name_len = static_cast<int>(text_width(name));
         line_blanks(week_field);
         int taken = line_right(name, (7 * w) / 2 + name_len / 2);
@@ -411,13 +433,13 @@ void print_year_sheet() {
           }
           for (int c = 0; c < 7; ++c)
             print_cell(run, CELLS_PER_MONTH * slot + 7 * r + c,
-                       slot_month(slot), slot_year(slot));
+                       grid_slot_month(slot), grid_slot_year(slot));
         }
         line_print();
       }
     } else {
       for (int j = 0; j < count; ++j) {
-        const char* name = month_name(slot_month(first + j));
+        const char* name = month_name(grid_slot_month(first + j));
         line_blanks(gap + 3);
         line_put(name);
         if (j < count - 1)
@@ -432,7 +454,7 @@ void print_year_sheet() {
           int slot = first + j;
           for (int wk = 0; wk < 6; ++wk)
             print_cell(run, CELLS_PER_MONTH * slot + 7 * wk + r,
-                       slot_month(slot), slot_year(slot));
+                       grid_slot_month(slot), grid_slot_year(slot));
         }
         line_print();
       }

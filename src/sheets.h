@@ -30,6 +30,28 @@ int sheet_line_width(int months, bool week_column);
 // most of its days. 0 when the week holds no day of the month.
 int grid_week(int slot, int w);
 
+// Weekday `first` + `offset`, wrapped into 1..7: the weekday of column (or
+// row) `offset` of a sheet that starts with `first`.
+int weekday_after(int first, int offset);
+
+// Calendar month and year of month slot `slot` of the sheet of `year`
+// (slots past December belong to the next year).
+int grid_slot_month(int slot);
+int grid_slot_year(int slot);
+
+// The date of filled grid cell `cell` of month slot `slot`.
+void grid_cell_date(int slot, int cell, int& day, int& month, int& year);
+
+// How a filled cell of month `cell_month` of `cell_year` is marked: as the
+// actual day, as a legal holiday, or not at all (always CELL_PLAIN without
+// highlighting).
+enum { CELL_PLAIN, CELL_ACTUAL, CELL_HOLIDAY };
+int cell_mark(int cell, int cell_month, int cell_year);
+
+// True when the title of the year sheet now drawn names two years (its span
+// runs into the next year).
+bool year_sheet_two_years();
+
 // Every sheet the command selects, with the lists that follow each sheet of
 // a multi-sheet command.
 void print_calendar_sheets();

@@ -34,6 +34,7 @@ PROGRAMS = {
     "groff": ("groff-base", "groff-base"),
     "man": ("man-db", "man-db"),
     "git": ("git", "git"),
+    "chromium": ("chromium", "chromium"),
     "readelf": ("binutils", "g++"),
     "nm": ("binutils", "g++"),
     "bash": ("bash", None),
@@ -67,6 +68,8 @@ FILES = {
     "/usr/lib/python3/dist-packages/icalendar/__init__.py":
         ("python3-icalendar", "python3-icalendar"),
     "/usr/include/libical/ical.h": ("libical-dev", "libical-dev"),
+    "/usr/lib/python3/dist-packages/html5lib/__init__.py":
+        ("python3-html5lib", "python3-html5lib"),
 }
 
 

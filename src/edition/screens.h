@@ -16,6 +16,7 @@ enum {
   SH_JULIAN,
   SH_STARTING,  // %d|%s|%d|%s|...|%d|%s: weekdays 1, 2, 7 and short names
   SH_WEEK_NUMBERS,
+  SH_HTML,
   SH_HOLIDAYS,  // %d...%d: first and last holiday year
   SH_FIXED,
   SH_FIXED_MODS,
@@ -58,6 +59,7 @@ enum {
   LH_JULIAN_FIXED,
   LH_STARTING,  // like SH_STARTING
   LH_WEEK_NUMBERS,
+  LH_HTML,
   LH_MAIL,
   LH_HOLIDAYS,  // %d...%d: first and last holiday year
   LH_HOLIDAY_TITLE,

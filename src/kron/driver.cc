@@ -26,6 +26,7 @@
 #include "edition/edition.h"
 #include "edition/options.h"
 #include "export/export.h"
+#include "html/html.h"
 #include "kron.h"
 #include "kron_fil.h"
 #include "kron_hdy.h"
@@ -329,7 +330,9 @@ int run(int argc, char* argv[]) {
 
   // An export's own settings, mail, the flipped layout, whether sheets are
   // printed at all, and whether a command selects the span of the lists.
+  // The HTML page is written at the end, past the pager.
   if (export_format != EXPORT_TEXT) prepare_export();
+  if (html_flag) pager_flag = false;
   if (email_adr != nullptr) mail_setup();
   if (flip_format_flag) weekday_columns_flag = !weekday_columns_flag;
   if (month == 0 && year == 0 && (holiday_flag || rc_use_flag) &&
@@ -380,9 +383,10 @@ int run(int argc, char* argv[]) {
     }
   }
 
-  // The export's document completed; the mail goes out; the exit status
-  // says whether a fixed date list found nothing.
+  // The export's document or the HTML page is completed, the mail goes
+  // out; the exit status says whether a fixed date list found nothing.
   if (export_format != EXPORT_TEXT) export_end();
+  if (html_flag) html_end();
   if (email_adr != nullptr) mail_deliver();
   return rc_use_flag && rc_elems_count == 0 ? 1 : 0;
 }

@@ -39,6 +39,7 @@ const LONG_OPTION_ROW long_option_table[] = {
   {9,   "highlighting",                    {"H"},               2, {}},
   {10,  "holiday-dates",                   {"jn", "jnb"},       2, {"julian", "both"}},
   {11,  "holiday-list",                    {"n", "N"},          1, {"long", "short"}},
+  {24,  "html",                            {},                  0, {}},
   {240, "icalendar",                       {},                  0, {}},
   {207, "include-consecutive-number",      {"cz"},              0, {}},
   {209, "include-holidays",                {"ce", "cE"},        1, {"long", "short"}},

@@ -222,8 +222,15 @@ void eval_option_element(const char* element) {
         week_numbers_flag = true;
         return;
       }
+      // Of the output forms --html, --icalendar and --json the last holds.
+      if (id == LONGOPT_HTML) {
+        html_flag = true;
+        export_format = EXPORT_TEXT;
+        return;
+      }
       if (id == LONGOPT_ICALENDAR || id == LONGOPT_JSON) {
         export_format = id == LONGOPT_JSON ? EXPORT_JSON : EXPORT_ICALENDAR;
+        html_flag = false;
         return;
       }
       if (id == LONGOPT_DEBUG) return;

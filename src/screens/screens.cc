@@ -108,6 +108,7 @@ const section_row sections[] = {
   {LH_JULIAN_FIXED,    {204},          {{"-jc[MOD]  %s", 204, true}},                             ARGS_NONE},
   {LH_STARTING,        {19},           {{"-s ARG    %s", 19, true}},                              ARGS_WEEKDAYS},
   {LH_WEEK_NUMBERS,    {23},           {{"          %s", 23, true}},                              ARGS_NONE},
+  {LH_HTML,            {24},           {{"          %s", 24, true}},                              ARGS_NONE},
   {LH_MAIL,            {17},           {{"-m ARG    %s", 17, true}},                              ARGS_NONE},
   {LH_HOLIDAYS,        {4, 11},        {{"-n|N[MOD] %s", 4, true}, {"          %s", 11, true}},    ARGS_YEARS},
   {LH_HOLIDAY_TITLE,   {6},            {{"-X        %s", 6, true}},                               ARGS_NONE},

@@ -311,6 +311,14 @@ CASES += [
          files=RC, check=json_dates([A])),
     dict(name='json_last_one_wins', args=['%19950315', '--icalendar', '--json', '-c'],
          files=RC, check=json_dates([A])),
+    # --html is an output form too: the last of the three holds.
+    dict(name='json_after_html_wins', args=['%19950315', '--html', '--json', '-c'],
+         files=RC, check=json_dates([A])),
+    dict(name='html_after_icalendar_wins',
+         args=['%19950315', '--icalendar', '--html', '-c'], files=RC,
+         check=lambda out, err, st, s: None if out.startswith(
+             b'<!DOCTYPE html>\n') and b'BEGIN:VCALENDAR' not in out
+         else repr(out[:80])),
     dict(name='i_stays_ambiguous_en', ed='en', args=['--i'], stdout='', stderr=None,
          status=126,
          check=lambda out, err, st, s: None if err.startswith(

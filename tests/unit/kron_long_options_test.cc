@@ -34,7 +34,8 @@ TEST_F(LongOptions, TableIsSortedWithUniqueIdsAndShortTextsPerWord) {
     }
     EXPECT_TRUE(row->mode >= 0 && row->mode <= 2);
   }
-  EXPECT_EQ(rows, 43);  // the 40 rows, --week-numbers, --icalendar, --json
+  EXPECT_EQ(rows, 44);  // the 40 rows, --week-numbers, --html, --icalendar,
+                        // --json
 }
 
 struct match_case {
@@ -101,6 +102,12 @@ constexpr match_case match_cases[] = {
     {"include-h", 0, "ce", 209},
     {"j", -1, "json", 241},
     {"json=x", 3, "json=x", 241},
+    // html among the h rows: h and ho stay ambiguous, ht selects it
+    {"h", 1, "h", 0},
+    {"ho", 1, "ho", 0},
+    {"holiday-l", 0, "n", 11},
+    {"ht", -1, "html", 24},
+    {"html=yes", 3, "html=yes", 24},
 };
 
 TEST_F(LongOptions, MatchesNamesAndArguments) {

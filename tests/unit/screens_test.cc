@@ -59,7 +59,8 @@ TEST_F(Screens, EveryLongOptionHasItsOwnHelp) {
         << text;
     EXPECT_NE(text.find("\n   "), std::string::npos) << "no description line";
   }
-  EXPECT_EQ(rows, 43);  // the 40 rows, --week-numbers, --icalendar, --json
+  EXPECT_EQ(rows, 44);  // the 40 rows, --week-numbers, --html, --icalendar,
+                        // --json
 }
 
 TEST_F(Screens, WholeScreenShowsEveryOption) {

@@ -54,6 +54,9 @@ LINES(
     "          Weekdays in columns: a column of week numbers before each month",
     "          Weekdays in rows: a line of week numbers under the day lines",
     "          A week not starting on Monday shows the week of its Thursday");
+LINES(html, "          Write the calendar sheets as one printable HTML page",
+      "          Holidays and fixed date entries stand in their day boxes",
+      "          Fixed dates of days no sheet shows are listed under it");
 LINES(mail, "          Send output via `mail' program to user",
       "          ARG = Email address");
 LINES(holidays,
@@ -167,6 +170,7 @@ const char* short_help_lines[SH_COUNT] = {
     "-j[]    = Output of Julian dates (Modifiers: [b n nb c cb])",
     "-s ARG  = Starting day of week (Range: 0 | %d|%s|%d|%s|...|%d|%s)",
     "--week-numbers = Show the ISO week numbers in the calendar sheet",
+    "--html  = Calendar sheets, holidays and fixed dates as one HTML page",
     "-n|N[-] = Display eternal holiday list (Year in range: %d...%d)",
     "-c|C[]  = Fixed dates list of file `kronrc'; -f|F ARG[+ARG+...]=Use file "
     "ARG",
@@ -189,13 +193,13 @@ const char* heading_file = "%cFILE";
 const char* heading_command = "COMMAND";
 
 const char** const long_help_lines[LH_COUNT] = {
-    help,         ext_help,      license,      version,
-    response,     date_vars,     debug,        format,
-    suppress,     pager,         no_hls,       force_hls,
-    hls,          blocks,        julian_sheet, julian_holidays,
-    julian_fixed, starting,      week_numbers, mail,
-    holidays,     holiday_title, fixed,        resource,
-    export_lists,
+    help,         ext_help,     license,       version,
+    response,     date_vars,    debug,         format,
+    suppress,     pager,        no_hls,        force_hls,
+    hls,          blocks,       julian_sheet,  julian_holidays,
+    julian_fixed, starting,     week_numbers,  html,
+    mail,         holidays,     holiday_title, fixed,
+    resource,     export_lists,
 };
 const char* fixed_mods_intro =
     "    [MOD] = One or more of the following modifiers which are marked by #";

@@ -83,6 +83,12 @@ LINES(
     "          Wochentage in Spalten: eine Spalte der Wochen vor jedem Monat",
     "          Wochentage in Zeilen: eine Zeile der Wochen unter den Tagen",
     "          Beginnt die Woche nicht am Montag: die Woche ihres Donnerstags");
+LINES(html,
+      "          Kalenderbl"
+      "\x84"
+      "tter als eine druckbare HTML-Seite ausgeben",
+      "          Feiertage und Termine stehen in den Feldern ihrer Tage",
+      "          Termine nicht gezeigter Tage stehen darunter in einer Liste");
 LINES(mail, "          Ausgabe mit dem `mail' Programm an Benutzer senden",
       "          ARG = Email-Adresse");
 LINES(holidays,
@@ -241,6 +247,7 @@ const char* short_help_lines[SH_COUNT] = {
     "-j[]    = Ausgabe als Julianisches Datum (Modifizierer: [b n nb c cb])",
     "-s ARG  = Starttag der Woche (Bereich: 0 | %d|%s|%d|%s|...|%d|%s)",
     "--week-numbers = ISO-Wochennummern im Kalenderblatt anzeigen",
+    "--html  = Kalenderbl\x84tter, Feiertage und Termine als eine HTML-Seite",
     "-n|N[-] = Ewige Feiertagsliste ausgeben (Jahr im Bereich: %d...%d)",
     "-c|C[]  = Terminliste aus Datei `kronrc'; -f|F ARG[+ARG+...]=Benutze "
     "Datei ARG",
@@ -268,13 +275,13 @@ const char* heading_file = "%cDATEI";
 const char* heading_command = "KOMMANDO";
 
 const char** const long_help_lines[LH_COUNT] = {
-    help,         ext_help,      license,      version,
-    response,     date_vars,     debug,        format,
-    suppress,     pager,         no_hls,       force_hls,
-    hls,          blocks,        julian_sheet, julian_holidays,
-    julian_fixed, starting,      week_numbers, mail,
-    holidays,     holiday_title, fixed,        resource,
-    export_lists,
+    help,         ext_help,     license,       version,
+    response,     date_vars,    debug,         format,
+    suppress,     pager,        no_hls,        force_hls,
+    hls,          blocks,       julian_sheet,  julian_holidays,
+    julian_fixed, starting,     week_numbers,  html,
+    mail,         holidays,     holiday_title, fixed,
+    resource,     export_lists,
 };
 const char* fixed_mods_intro =
     "    [MOD] = Einer oder mehrere der folgenden, mit # markierten "
