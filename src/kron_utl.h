@@ -117,6 +117,11 @@ int weeks_between(int day1, int month1, int year1, int day2, int month2,
 // may lie beyond the month's end or before its first day. An invalid
 // weekday returns `day`. In the reform month the dropped days are skipped.
 int find_weekday(int day, int month, int year, int weekday, bool forwards);
+// The day of month.year of its `nth` (1..5) weekday `weekday`, counted in
+// the days that exist: in the reform month a weekday after the gap follows
+// the one before it. It may lie beyond the month's end (no such weekday),
+// or before the month's first day for an `nth` below 1.
+int nth_weekday_day(int month, int year, int weekday, int nth);
 // The decimal number of `text` after leading zeros; 0 for a negative one or
 // one with more than len_year_max characters.
 int read_number(const char* text);

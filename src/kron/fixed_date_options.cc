@@ -69,7 +69,7 @@ int date_like_target(const char* text, bool relative, int leap) {
       day = find_weekday(length, mon, act_year, part.day, false);
     } else {
       // Without N this lies before the month and is refused below.
-      day = find_weekday(1, mon, act_year, part.day, true) + 7 * (part.nth - 1);
+      day = nth_weekday_day(mon, act_year, part.day, part.nth);
       if (day == 0 || day > length || !is_valid_date(day, mon, act_year))
         return -1;
     }

@@ -65,7 +65,7 @@ bool assign_value(const char* text, const char* origin, int line_number,
     if (r.nth == 9) {
       d = find_weekday(length, r.month, year, r.day, false);
     } else {
-      d = find_weekday(1, r.month, year, r.day, true) + 7 * (r.nth - 1);
+      d = nth_weekday_day(r.month, year, r.day, r.nth);
     }
     if (d < 1 || d > length) {
       warn(WARN_INVALID_VALUE, text, origin, line_number);

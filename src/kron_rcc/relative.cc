@@ -248,7 +248,7 @@ void resolve_nth_weekday(const list_frame& f, int& day, int& month_, int& year_,
   if (nth == 9) {
     day = find_weekday(last, month_, year_, w, false);
   } else {
-    day = find_weekday(1, month_, year_, w, true) + 7 * (nth - 1);
+    day = nth_weekday_day(month_, year_, w, nth);
     if (day > last) year_ = -1;
   }
 
@@ -280,7 +280,7 @@ void resolve_nth_weekday(const list_frame& f, int& day, int& month_, int& year_,
   if (nth == 9) {
     day = find_weekday(alt_last, month_, year_, w, false);
   } else {
-    day = find_weekday(1, month_, year_, w, true) + 7 * (nth - 1);
+    day = nth_weekday_day(month_, year_, w, nth);
     if (day > alt_last) year_ = -1;
   }
 }

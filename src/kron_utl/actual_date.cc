@@ -129,7 +129,7 @@ bool complete(candidate& c) {
     if (c.nth == 9) {
       c.d = find_weekday(length, c.m, c.y, c.d, false);
     } else if (c.nth >= 1 && c.nth <= 5) {
-      c.d = find_weekday(1, c.m, c.y, c.d, true) + 7 * (c.nth - 1);
+      c.d = nth_weekday_day(c.m, c.y, c.d, c.nth);
       if (c.d > length) return false;
     } else {
       return false;

@@ -293,6 +293,17 @@ int find_weekday(int day, int month, int year, int weekday, bool forwards) {
   return day;
 }
 
+int nth_weekday_day(int month, int year, int weekday, int nth) {
+  const int first = find_weekday(1, month, year, weekday, true);
+  int day = first + 7 * (nth - 1);
+  // Seven days on from a weekday before the gap lie among the dropped days
+  // or behind them by REFORM_GAP too few.
+  if (year == REFORM_YEAR && month == REFORM_MONTH &&
+      first < REFORM_FIRST_DAY && day >= REFORM_FIRST_DAY)
+    day += REFORM_GAP;
+  return day;
+}
+
 int read_number(const char* text) {
   while (*text == '0') ++text;
   if (*text == '-') return 0;

@@ -2,10 +2,11 @@
 every date part form, for every period that can cross a month or a year
 end (t, w, w+, w-, Nw, N+, N-, each with and without l) and for every
 actual day of a stretch around month ends, year ends, leap days, the 53rd
-week and the ends of the calendar, the dates and texts kron lists must be
+week, the reform gap, the New Years of the reform year and the ends of the
+calendar, the dates and texts kron lists must be
 those that the model in period_oracle.py derives from what the lines and
 periods mean. One run per actual day and period; the cases need no
-hand-written expectations. The reform years are not part of the stretch."""
+hand-written expectations."""
 
 import period_oracle as po
 
@@ -27,6 +28,17 @@ def stretch(cal):
     around(1, 3, 2100, 3, 3)
     around(31, 12, 9999, 6, 1)
     around(1, 1, 1, 0, 7)
+    # The reform year: every day from a week before the gap to a week after
+    # it, the month ends next to the gap, both New Years, and every 11th day
+    # of the year between them.
+    r, gm = cal.reform, cal.gap_month
+    days.update(range(cal.number(cal.gap_first - 1, gm, r) - 6,
+                      cal.number(cal.gap_last + 1, gm, r) + 7))
+    around(1, gm, r, 4, 3)
+    around(1, gm + 1, r, 3, 3)
+    around(1, 1, r, 7, 3)
+    around(1, 1, r + 1, 7, 3)
+    days.update(range(cal.number(1, 1, r), cal.number(31, 12, r) + 1, 11))
     return sorted(days)
 
 
@@ -42,13 +54,15 @@ def week_of(cal, n):
 
 
 def crossing_weeks(cal, y):
-    """The week numbers of year y whose weeks cross a month end, and the
-    weeks 0, 1, 52, 53 and 99."""
-    weeks = {0, 1, 52, 53, 99}
+    """The week numbers of year y whose weeks cross a month end or the
+    reform gap, and the weeks 0, 1, 52, 53 and 99 (the reform year refuses
+    a week 53)."""
+    weeks = {0, 1, 52, 99} | ({53} if y != cal.reform else set())
     for week in range(1, 54):
         monday = cal.week_monday(week, y)
         if monday is not None and cal.exists(monday) and cal.exists(monday + 6) \
-                and cal.date(monday)[1] != cal.date(monday + 6)[1]:
+                and (cal.date(monday)[1] != cal.date(monday + 6)[1]
+                     or cal.date(monday + 6)[0] - cal.date(monday)[0] != 6):
             weeks.add(week)
     return sorted(weeks)
 
@@ -93,8 +107,9 @@ def case(ed, cal, forms, rc, kind, n_, actual):
 
 
 def cases_of(ed):
-    cal, forms = po.line_forms(ed, po.VARIABLES)
-    rc = po.resource_file(forms)
+    variables = po.edition_variables(ed)
+    cal, forms = po.line_forms(ed, variables)
+    rc = po.resource_file(forms, variables)
     found = []
     for actual in stretch(cal):
         for kind in ('t', 'tl', 'w', 'wl', 'w+', 'w-'):
@@ -104,7 +119,8 @@ def cases_of(ed):
         week = week_of(cal, actual)
         for n_ in {max(week - 1, 0), min(week + 1, 53)}:
             found.append(case(ed, cal, forms, rc, 'Nwl', n_, actual))
-    for y in (1, 1995, 1996, 2000, 2003, 2004, 9999):
+    for y in (1, cal.reform - 1, cal.reform, cal.reform + 1, 1995, 1996, 2000,
+              2003, 2004, 9999):
         actual = cal.number(15, 6, y)
         for n_ in crossing_weeks(cal, y):
             found.append(case(ed, cal, forms, rc, 'Nw', n_, actual))

@@ -3,7 +3,8 @@
 each has 355 days. Every period counts the days that exist: week N and its
 sheet, N days forwards or backwards and the day the sheet marks, the last
 day of the year, tomorrow across the gap and across New Year, weeks across
-New Year on both sides of the reform year, and the holidays there.
+New Year on both sides of the reform year, the holidays there, and the
+n'th weekday of the reform month.
 
 The expected days are read off the printed sheets of the reform month:
 
@@ -419,6 +420,42 @@ CASES += [
              "Sonntag       5 12 19\xae26\xaf     ")
          + listing('de', [entry('de', 'Mi', 'Dez', 15, 1582)])),
 ]
+
+# The n'th weekday of the reform month counts the weekdays that exist: the
+# first Tuesday before the gap is followed by the one after it, and seven
+# days on from a weekday before the gap are no dropped day.
+NTH_WEEKDAYS = {
+    'en': ('%17520901', [('000009thu1', ('Thu', 'Sep', 14, 1752)),
+                         ('000009wed2', ('Wed', 'Sep', 20, 1752)),
+                         ('000009tue3', ('Tue', 'Sep', 26, 1752))]),
+    'de': ('%15821001', [('000010fre1', ('Fr', 'Okt', 15, 1582)),
+                         ('000010mit2', ('Mi', 'Okt', 20, 1582)),
+                         ('000010mon3', ('Mo', 'Okt', 25, 1582))]),
+}
+for ed, (date, lines) in NTH_WEEKDAYS.items():
+    CASES.append(dict(
+        name='nth_weekday_across_gap_%s' % ed, ed=ed,
+        args=[date, '-H', 'no', '-cm'],
+        files={'kronrc': ''.join('%s %s\n' % (part, part[-4:])
+                                 for part, _ in reversed(lines))},
+        stdout=listing(ed, [entry(ed, *want, text=part[-4:])
+                            for part, want in lines])))
+
+# The same third weekday as the actual date, as the far end of a period and
+# as a date variable.
+for ed, form, far, want in (
+        ('en', '09tue3', '17520926', ('Tue', 'Sep', 26, 1752)),
+        ('de', '10mon3', '15821025', ('Mo', 'Okt', 25, 1582))):
+    y = far[:4]
+    for name, date, period in (('actual_date', y + form, '-cd'),
+                               ('period_end', y + '0101', '-c' + form),
+                               ('date_variable', y + '0101', '-cy')):
+        CASES.append(dict(
+            name='nth_weekday_across_gap_%s_%s' % (name, ed), ed=ed,
+            args=['%' + date, '-H', 'no', period],
+            files={'kronrc': 'a=%s\n0000@a var\n%s x\n' % (form, far)},
+            stdout=listing(ed, [entry(ed, *want, text='var'),
+                                entry(ed, *want, text='x')])))
 
 # Date variables step over the gap by the days that exist.
 CASES += [

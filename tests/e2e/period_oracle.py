@@ -1,25 +1,25 @@
 """A model of the fixed date list, written from what the resource lines and
 the warning periods mean, not from how kron computes them: the calendar
 comes from Python's datetime (Gregorian years) and a Julian day count
-(Julian years), every date part is turned into the set of real dates it
+(Julian years), with the edition's reform between them, every date part is turned into the set of real dates it
 names, every period into the set of days it covers, and a line hits on the
 days of the period that it names. The property cases compare kron's list
 with it.
 
 Dates are day numbers as kron counts them (1 = 1 January of year 1,
-Julian), so weekdays and day distances are plain arithmetic. The reform
-years themselves are not modelled."""
+Julian, running on without a gap across the reform), so weekdays and day
+distances are plain arithmetic, also over the dropped days of the reform."""
 
 import datetime
 
 EDITIONS = {
-    # reform year, first day of the week (1 = Monday .. 7 = Sunday),
+    # reform year, month and dropped days, first day of the week (1 = Monday .. 7 = Sunday),
     # three-letter weekday prefixes, month abbreviations of the list
-    'en': dict(reform=1752, start=7,
+    'en': dict(reform=1752, gap=(9, 3, 13), start=7,
                weekdays=['mon', 'tue', 'wed', 'thu', 'fri', 'sat', 'sun'],
                months=['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul',
                        'Aug', 'Sep', 'Oct', 'Nov', 'Dec']),
-    'de': dict(reform=1582, start=1,
+    'de': dict(reform=1582, gap=(10, 5, 14), start=1,
                weekdays=['mon', 'die', 'mit', 'don', 'fre', 'sam', 'son'],
                months=['Jan', 'Feb', 'M\x84r', 'Apr', 'Mai', 'Jun', 'Jul',
                        'Aug', 'Sep', 'Okt', 'Nov', 'Dez']),
@@ -30,10 +30,20 @@ MONTH_DAYS = [0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
 
 
 class Calendar:
-    """Julian up to the edition's reform year, Gregorian after it."""
+    """Julian up to the edition's reform, Gregorian after it; the reform
+    year drops the days of the gap and so has 355 days."""
 
     def __init__(self, ed):
         self.reform = EDITIONS[ed]['reform']
+        self.gap_month, self.gap_first, self.gap_last = EDITIONS[ed]['gap']
+
+    def dropped(self, d, m, y):
+        return (y == self.reform and m == self.gap_month
+                and self.gap_first <= d <= self.gap_last)
+
+    def gregorian(self, d, m, y):
+        return y > self.reform or (y == self.reform and
+                                   (m, d) > (self.gap_month, self.gap_last))
 
     def leap(self, y):
         if y <= self.reform:
@@ -41,16 +51,21 @@ class Calendar:
         return y % 4 == 0 and (y % 100 != 0 or y % 400 == 0)
 
     def year_length(self, y):
-        return 366 if self.leap(y) else 365
+        return self.number(31, 12, y) - self.number(1, 1, y) + 1
 
     def month_length(self, m, y):
+        """The month at full length: the reform month counts its dropped
+        days, which valid() refuses."""
         return 29 if m == 2 and self.leap(y) else MONTH_DAYS[m]
 
     def valid(self, d, m, y):
-        return 1 <= y <= 9999 and 1 <= m <= 12 and 1 <= d <= self.month_length(m, y)
+        return (1 <= y <= 9999 and 1 <= m <= 12
+                and 1 <= d <= self.month_length(m, y)
+                and not self.dropped(d, m, y))
 
     def number(self, d, m, y):
-        if y > self.reform:
+        assert not self.dropped(d, m, y), (d, m, y)
+        if self.gregorian(d, m, y):
             # The count runs on from the Julian days: two ahead of the
             # proleptic Gregorian one after the reform.
             return datetime.date(y, m, d).toordinal() + 2
@@ -58,7 +73,7 @@ class Calendar:
         return n + (1 if m > 2 and self.leap(y) else 0)
 
     def date(self, n):
-        if n >= self.number(1, 1, self.reform + 1):
+        if n > self.number(self.gap_first - 1, self.gap_month, self.reform):
             g = datetime.date.fromordinal(n - 2)
             return (g.day, g.month, g.year)
         y = max(1, (n - 1) * 4 // 1461)
@@ -92,18 +107,16 @@ class Calendar:
     def week_monday(self, week, y):
         """Day number of the Monday of week `week` of year `y`, or None:
         week 0 is the week that holds 1 January, 99 the one that holds
-        31 December; a year has a week 53 unless 31 December lies in its
-        week 52."""
+        31 December; a week whose Monday lies after 31 December is none of
+        the year's: week 53 unless 31 December lies in week 53 or later,
+        and in the reform year, whose days run out in week 51, week 52."""
         if week == 0:
             return self.monday_on_or_before(self.number(1, 1, y))
+        last = self.number(31, 12, y)
         if week == 99:
-            return self.monday_on_or_before(self.number(31, 12, y))
-        first = self.week_one_monday(y)
-        if week == 53:
-            last = self.number(31, 12, y)
-            if first + 7 * 51 <= last < first + 7 * 52:
-                return None
-        return first + 7 * (week - 1)
+            return self.monday_on_or_before(last)
+        monday = self.week_one_monday(y) + 7 * (week - 1)
+        return monday if monday <= last else None
 
     def easter(self, y):
         """Easter Sunday: the Julian computus up to 1582, the Gregorian one
@@ -194,9 +207,8 @@ def weekday_line(cal, names, mm, w):
         found = set()
         for m in ([mm] if mm else range(1, 13)):
             for d in range(1, cal.month_length(m, y) + 1):
-                n = cal.number(d, m, y)
-                if cal.weekday(n) == w:
-                    found.add(n)
+                if cal.valid(d, m, y) and cal.weekday(cal.number(d, m, y)) == w:
+                    found.add(cal.number(d, m, y))
         return found
     return Form('0000%02d%s' % (mm, names[w - 1]), days, 'weekday')
 
@@ -259,7 +271,7 @@ def relative(cal, names, base, offset, w=0):
 
 def line_forms(ed, variables):
     """Every date part form, with a few values of each that meet month and
-    year ends, leap days and the 53rd week."""
+    year ends, leap days, the 53rd week and the reform gap."""
     cal = Calendar(ed)
     names = EDITIONS[ed]['weekdays']
     forms = []
@@ -284,14 +296,14 @@ def line_forms(ed, variables):
     forms.append(nth_weekday(cal, names, 1, 3, 1, yy=1997))
     for mm, w in [(0, 1), (0, 6), (0, 7), (1, 3), (12, 5)]:
         forms.append(weekday_line(cal, names, mm, w))
-    for n_ in (1, 2, 59, 60, 365, 366, 999):
+    for n_ in (1, 2, 59, 60, 355, 356, 365, 366, 999):
         forms.append(day_of_year(cal, names, n_))
     for n_, w in [(1, 7), (1, 5), (1, 1), (53, 5), (53, 1), (99, 1), (52, 6)]:
         forms.append(day_of_year(cal, names, n_, w))
-    for week in (0, 1, 52, 53, 99):
+    for week in (0, 1, 51, 52, 53, 99):
         forms.append(week_day(cal, names, week))
     for week, w in [(1, 1), (1, 5), (0, 6), (0, 4), (0, 1), (53, 7), (53, 4),
-                    (99, 5), (99, 7), (52, 7), (1, 3)]:
+                    (99, 5), (99, 7), (52, 7), (51, 7), (1, 3)]:
         forms.append(week_day(cal, names, week, w))
     for offset in (0, -2, 39, -80, -90, -100, -110, 250, 258, 266, 274, 282):
         forms.append(relative(cal, names, 'e', offset))
@@ -303,16 +315,39 @@ def line_forms(ed, variables):
             forms.append(relative(cal, names, base, offset))
         for offset, w in [(1, 7), (-1, 1), (2, 6), (-2, 3)]:
             forms.append(relative(cal, names, base, offset, w))
+    forms += reform_forms(cal, names)
     return cal, forms
+
+
+def reform_forms(cal, names):
+    """Lines that name the days around the reform gap: the last day before
+    it, the dropped days, the first day after it, the reform month and the
+    New Years of the reform year."""
+    r, gm, first, last = cal.reform, cal.gap_month, cal.gap_first, cal.gap_last
+    forms = [plain(cal, yy, mm, dd) for yy, mm, dd in [
+        (0, gm, first - 1), (0, gm, first), (0, gm, last), (0, gm, last + 1),
+        (r, gm, first - 1), (r, gm, last + 1), (r, gm, 99), (r, gm, 0),
+        (r - 1, 12, 31), (r, 1, 1), (r, 12, 31), (r + 1, 1, 1),
+        (0, 0, first - 1), (0, 0, first), (0, 0, last), (0, 0, last + 1)]]
+    for w, nth in [(3, 2), (5, 1), (2, 3), (4, 9)]:
+        forms.append(nth_weekday(cal, names, gm, w, nth))
+    return forms
 
 
 VARIABLES = [('a', 31, 12), ('b', 1, 1), ('c', 31, 3), ('f', 28, 2)]
 
 
-def resource_file(forms):
+def edition_variables(ed):
+    """VARIABLES and one on the last day before the edition's reform gap,
+    whose offsets step over it."""
+    gm, first, _ = EDITIONS[ed]['gap']
+    return VARIABLES + [('g', first - 1, gm)]
+
+
+def resource_file(forms, variables):
     """The lines of the forms, each with its own text, after the date
     variable definitions."""
-    lines = ['%s=%02d%02d' % (letter, bm, bd) for letter, bd, bm in VARIABLES]
+    lines = ['%s=%02d%02d' % (letter, bm, bd) for letter, bd, bm in variables]
     lines += ['%s L%d' % (f.part, i) for i, f in enumerate(forms)]
     return ''.join(line + '\n' for line in lines)
 

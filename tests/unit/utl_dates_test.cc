@@ -399,6 +399,24 @@ TEST_F(Dates, FindWeekday) {
   }
 }
 
+// The n'th weekday counts the weekdays that exist: in the reform month the
+// one after the gap follows the last one before it.
+TEST_F(Dates, NthWeekdayDay) {
+  EXPECT_EQ(nth_weekday_day(5, 1995, 1, 5), 29);  // 5th Monday of May
+  EXPECT_EQ(nth_weekday_day(4, 1995, 1, 5), 31);  // none: beyond 30 April
+  if (EDITION_GERMAN) {
+    EXPECT_EQ(nth_weekday_day(10, 1582, 1, 2), 18);  // after Monday 1
+    EXPECT_EQ(nth_weekday_day(10, 1582, 1, 3), 25);
+    EXPECT_EQ(nth_weekday_day(10, 1582, 5, 2), 22);  // 1st after the gap
+    EXPECT_EQ(nth_weekday_day(10, 1582, 1, 4), 32);  // none
+  } else {
+    EXPECT_EQ(nth_weekday_day(9, 1752, 3, 2), 20);  // after Wednesday 2
+    EXPECT_EQ(nth_weekday_day(9, 1752, 2, 3), 26);
+    EXPECT_EQ(nth_weekday_day(9, 1752, 4, 2), 21);  // 1st after the gap
+    EXPECT_EQ(nth_weekday_day(9, 1752, 2, 4), 33);  // none
+  }
+}
+
 TEST_F(Dates, ReadNumber) {
   constexpr struct {
     const char* text;
