@@ -29,7 +29,7 @@ def stretch(cal):
     around(31, 12, 9999, 6, 1)
     around(1, 1, 1, 0, 7)
     # The reform year: every day from a week before the gap to a week after
-    # it, the month ends next to the gap, both New Years, and every 11th day
+    # it, the month ends next to the gap, both New Years, and every fifth day
     # of the year between them.
     r, gm = cal.reform, cal.gap_month
     days.update(range(cal.number(cal.gap_first - 1, gm, r) - 6,
@@ -38,7 +38,7 @@ def stretch(cal):
     around(1, gm + 1, r, 3, 3)
     around(1, 1, r, 7, 3)
     around(1, 1, r + 1, 7, 3)
-    days.update(range(cal.number(1, 1, r), cal.number(31, 12, r) + 1, 11))
+    days.update(range(cal.number(1, 1, r), cal.number(31, 12, r) + 1, 5))
     return sorted(days)
 
 
