@@ -1,13 +1,18 @@
 // The fixed date list over generated resource files of 10,000 to 1,000,000
 // lines: the year period (every dated line becomes an entry) and today (few
-// entries). Reports lines per second and the peak resident memory.
+// entries); the year period of the same lines with the distance sequences
+// %d %w %m %y in every text (TZ unset), and today's list of the same lines
+// read from include files of 100 lines. Reports lines per second and the
+// peak resident memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "kron_rcc.h"
@@ -17,16 +22,34 @@
 
 namespace {
 
+// How the generated lines reach the reader.
+enum file_form {
+  PLAIN,      // one file
+  DISTANCES,  // one file, " %d %w %m %y" at the end of every line
+  INCLUDED,   // include files of LINES_PER_INCLUDE lines, read from one file
+};
+constexpr int LINES_PER_INCLUDE = 100;
+const char* const FORM_NAMES[] = {"", "dist_", "incl_"};
+
+bool exists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
 // A resource file of `lines` lines mixing the common date part forms.
-std::string resource_file(int lines) {
-  const std::string path =
-      "/tmp/kron_bench_list_" + std::to_string(lines) + ".rc";
-  if (std::FILE* probe = std::fopen(path.c_str(), "r")) {
-    std::fclose(probe);
-    return path;
-  }
+std::string resource_file(int lines, file_form form = PLAIN) {
+  const std::string stem = std::string("/tmp/kron_bench_list_") +
+                           FORM_NAMES[form] + std::to_string(lines);
+  const std::string path = stem + ".rc";
+  if (exists(path)) return path;
   std::FILE* fp = std::fopen(path.c_str(), "w");
   if (fp == nullptr) return path;
+  std::FILE* main_file = nullptr;
+  if (form == INCLUDED) {
+    mkdir(stem.c_str(), 0755);
+    main_file = fp;
+    fp = nullptr;
+  }
   static const char* const forms[] = {
       "0000%02d%02d fixed day %d",  "00000015 mid-month %d",
       "000000mon every Monday %d",  "0000@e-%d Easter relative",
@@ -34,6 +57,14 @@ std::string resource_file(int lines) {
       "000011thu4 Thanksgiving %d", "0 every day %d",
   };
   for (int i = 0; i < lines; ++i) {
+    if (form == INCLUDED && i % LINES_PER_INCLUDE == 0) {
+      if (fp != nullptr) std::fclose(fp);
+      const std::string piece =
+          stem + "/" + std::to_string(i / LINES_PER_INCLUDE) + ".rc";
+      std::fprintf(main_file, "#include \"%s\"\n", piece.c_str());
+      fp = std::fopen(piece.c_str(), "w");
+      if (fp == nullptr) break;
+    }
     const int m = i % 12 + 1, d = i % 28 + 1;
     switch (i % 8) {
       case 0:
@@ -50,9 +81,10 @@ std::string resource_file(int lines) {
         std::fprintf(fp, forms[i % 8], i);
         break;
     }
-    std::fputc('\n', fp);
+    std::fputs(form == DISTANCES ? " %d %w %m %y\n" : "\n", fp);
   }
-  std::fclose(fp);
+  if (fp != nullptr) std::fclose(fp);
+  if (main_file != nullptr) std::fclose(main_file);
   return path;
 }
 
@@ -62,9 +94,10 @@ long peak_kib() {
   return usage.ru_maxrss;
 }
 
-void list_over(benchmark::State& state, bool year_period) {
+void list_over(benchmark::State& state, bool year_period,
+               file_form form = PLAIN) {
   const int lines = static_cast<int>(state.range(0));
-  const std::string path = resource_file(lines);
+  const std::string path = resource_file(lines, form);
   static char name[] = "kron";
   std::string file_setting = path;
   for (auto _ : state) {
@@ -106,14 +139,42 @@ void BM_Today(benchmark::State& state) {
   list_over(state, false);
 }
 
+// The distances are measured from the actual date of the run; with TZ unset
+// the C library may look at the time zone file whenever it converts the
+// clock.
+void BM_YearPeriodDistances(benchmark::State& state) {
+  const char* tz = std::getenv("TZ");
+  const std::string saved = tz != nullptr ? tz : "";
+  unsetenv("TZ");
+  tzset();
+  list_over(state, true, DISTANCES);
+  if (tz != nullptr) setenv("TZ", saved.c_str(), 1);
+  tzset();
+}
+
+void BM_TodayIncluded(benchmark::State& state) {
+  list_over(state, false, INCLUDED);
+}
+
 }  // namespace
 
 // peak_KiB is the peak of the whole process so far, so today's list, which
 // keeps few entries, runs first.
 BENCHMARK(BM_Today)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(
     benchmark::kMillisecond);
+// Against BM_Today at the same size: the cost of 10,000 files a million
+// lines.
+BENCHMARK(BM_TodayIncluded)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearPeriod)
     ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+// Against BM_YearPeriod at the same size.
+BENCHMARK(BM_YearPeriodDistances)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);

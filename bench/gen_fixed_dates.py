@@ -18,11 +18,19 @@ same on every run with the same seed:
   easter  Easter Sunday + k days      0000@e+k T              REM [easterdate($Uy)+k] MSG T
   age   a birthday with the age       0000mmdd T %byyyy       REM d Mon MSG T [$Uy-yyyy]
 
+Two variants of the kron files serve the jobs that time kron against
+itself: the same lines with the distance sequences " %d %w %m %y" at the
+end of every text (kron-dist-N.rc, kron-de-dist-N.rc), and the same lines
+cut into include files of 100 lines each, read through one file of
+#include lines (kron-incl-N.rc, kron-de-incl-N.rc, the pieces in
+incl-N-en/ and incl-N-de/).
+
 A day is at most 28 in February and 30 in a 30-day month, so that every
 date is valid in every year; N is 1..4, so that every month has the N'th
 weekday; k is -46..60, so that the day lies in the year of its Easter.
 
 Usage: bench/gen_fixed_dates.py [--out DIR] [--sizes 10000,100000] [--seed 1]
+                                [--variants]
 """
 
 import argparse
@@ -37,6 +45,8 @@ DAYS_IN = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
 WEEKDAYS = {"en": ["mon", "tue", "wed", "thu", "fri", "sat", "sun"],
             "de": ["mo", "di", "mi", "do", "fr", "sa", "so"],
             "remind": ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]}
+DISTANCES = " %d %w %m %y"
+LINES_PER_INCLUDE = 100
 KINDS = ["year", "once", "mday", "nth", "easter", "age"]
 WORDS = ["dentist", "review", "call", "payment", "backup", "renewal",
          "dinner", "report", "visit", "class", "deadline", "service"]
@@ -153,6 +163,42 @@ def paths(out, n):
             "remind": os.path.join(out, "remind-%d.rem" % n)}
 
 
+def variant_paths(out, n):
+    """The kron files of the two variants, by edition."""
+    return {"dist": {"en": os.path.join(out, "kron-dist-%d.rc" % n),
+                     "de": os.path.join(out, "kron-de-dist-%d.rc" % n)},
+            "incl": {"en": os.path.join(out, "kron-incl-%d.rc" % n),
+                     "de": os.path.join(out, "kron-de-incl-%d.rc" % n)}}
+
+
+def write_variants(out, n, seed=1):
+    """Writes the distance and include variants of the n-line kron files;
+    their paths (variant_paths)."""
+    os.makedirs(out, exist_ok=True)
+    files = variant_paths(out, n)
+    for ed in ("en", "de"):
+        pieces = os.path.join(os.path.abspath(out), "incl-%d-%s" % (n, ed))
+        os.makedirs(pieces, exist_ok=True)
+        with open(files["dist"][ed], "w", encoding="ascii", newline="\n") as dist, \
+                open(files["incl"][ed], "w", encoding="ascii", newline="\n") as incl:
+            piece = None
+            try:
+                for i, (kind, f, text) in enumerate(entries(n, seed)):
+                    line = kron_line(kind, f, text, ed)
+                    dist.write(line + DISTANCES + "\n")
+                    if i % LINES_PER_INCLUDE == 0:
+                        if piece is not None:
+                            piece.close()
+                        name = os.path.join(pieces, "%05d.rc" % (i // LINES_PER_INCLUDE))
+                        incl.write('#include "%s"\n' % name)
+                        piece = open(name, "w", encoding="ascii", newline="\n")
+                    piece.write(line + "\n")
+            finally:
+                if piece is not None:
+                    piece.close()
+    return files
+
+
 def write(out, n, seed=1):
     """Writes the three files of n lines into out; their paths."""
     os.makedirs(out, exist_ok=True)
@@ -176,9 +222,15 @@ def main():
     parser.add_argument("--out", default=".")
     parser.add_argument("--sizes", default="10000,100000,1000000")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--variants", action="store_true",
+                        help="also write the distance and include variants")
     opts = parser.parse_args()
     for n in [int(s) for s in opts.sizes.split(",") if s]:
-        for path in write(opts.out, n, opts.seed).values():
+        paths_written = list(write(opts.out, n, opts.seed).values())
+        if opts.variants:
+            for by_edition in write_variants(opts.out, n, opts.seed).values():
+                paths_written += by_edition.values()
+        for path in paths_written:
             print("%-40s %10d bytes" % (path, os.path.getsize(path)))
 
 

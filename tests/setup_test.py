@@ -49,7 +49,8 @@ PROGRAMS = {
 # Programs that only bench/compare.py and the fuzz run use; they install or
 # skip themselves.
 OPTIONAL_PROGRAMS = {"clang++", "apt-get", "hyperfine", "valgrind",
-                     "/usr/bin/time", "remind", "cal", "ncal", "wc"}
+                     "/usr/bin/time", "remind", "cal", "ncal", "wc",
+                     "strace"}
 # CMake package: (a file of it, package holding it, README package)
 CMAKE_PACKAGES = {
     "Curses": ("/usr/include/curses.h", "libncurses-dev", "libncurses-dev"),
