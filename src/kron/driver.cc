@@ -65,6 +65,10 @@ std::string cut(const std::string& text) {
 
 bool stdout_closed_at_start = false;
 
+// Standard output into a pipe or a file is written in blocks of this buffer
+// rather than in the C library's 4 KiB; it lives to the end of the run.
+char stdout_block[64 * 1024];
+
 // Descriptors 0..2 closed at start are opened on /dev/null, so that no file
 // opened later takes their place and receives what is meant for them.
 // Standard output is opened for reading only: what is written to it still
@@ -302,6 +306,9 @@ int run(int argc, char* argv[]) {
   is_tty1 = isatty(1) != 0;
   is_tty2 = isatty(2) != 0;
   is_tty = is_tty1 && is_tty2 ? 1 : 0;
+  // Before anything is written: a terminal keeps its line buffering, and
+  // the pager makes it unbuffered below.
+  if (!is_tty1) std::setvbuf(stdout, stdout_block, _IOFBF, sizeof stdout_block);
 
   // The program name, then the arguments: the words of KRON first, the
   // command line after them, @response files read in their place.
