@@ -18,6 +18,7 @@
 // under the days of its week.
 #include "sheets.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstring>
 
@@ -70,6 +71,38 @@ void line_put(const char* text) {
 void line_blanks(int n) {
   for (; n > 0 && line_len < MAX_TEXT; --n) line_buf[line_len++] = ' ';
   line_buf[line_len] = '\0';
+}
+
+// The two digits of each number 0..99: the day cells are written from it,
+// not through the formatter, which would cost most of the time of a sheet.
+constexpr auto DIGIT_PAIRS = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// A number of 0 or more right-aligned in `width` columns, as "%*d" prints
+// it (all its digits when they are more).
+void line_number(int value, int width) {
+  char digits[12];
+  char* p = digits + sizeof digits;
+  auto v = static_cast<unsigned>(value);
+  for (; v >= 100; v /= 100) {
+    p -= 2;
+    std::memcpy(p, &DIGIT_PAIRS[2 * (v % 100)], 2);
+  }
+  if (v >= 10) {
+    p -= 2;
+    std::memcpy(p, &DIGIT_PAIRS[2 * v], 2);
+  } else {
+    *--p = static_cast<char>('0' + v);
+  }
+  const auto n = static_cast<std::size_t>(digits + sizeof digits - p);
+  line_blanks(width - static_cast<int>(n));
+  line_put(p, n);
 }
 
 // `text` right-aligned in `columns` columns ("%*s" counted on the screen);
@@ -175,11 +208,22 @@ void put_weekday_header() {
 // The week number in front of a week's days (blank for a week without a
 // day). The cells behind it start a run of their own.
 void put_week_field(cell_run& run, int week) {
-  if (week == 0)
+  if (week == 0) {
     line_blanks(WEEK_FIELD);
-  else
-    line_format("%2d ", week);
+  } else {
+    line_number(week, WEEK_FIELD - 1);
+    line_blanks(1);
+  }
   run = cell_run{};
+}
+
+// A cell with both dates: the day of the month in `width` columns and the
+// day of the year in three, in parentheses.
+void put_both_dates(int cell, int width) {
+  line_number(day_cells[cell], width);
+  line_put("(", 1);
+  line_number(yday_cells[cell], 3);
+  line_put(")", 1);
 }
 
 // A week number under the days of its week: right-aligned in the cell like
@@ -191,7 +235,7 @@ void put_week_cell(int week) {
     line_blanks(format_len);
     return;
   }
-  line_format("%*d", digits, week);
+  line_number(week, digits);
   line_blanks(format_len - digits);
 }
 
@@ -307,10 +351,9 @@ bool print_plain_cell(int cell, bool narrow) {
   if (day_cells[cell] == 0) {
     line_blanks(width);
   } else if (cal_both_dates_flag) {
-    line_format(narrow ? "%2d(%3d)" : "%3d(%3d)", day_cells[cell],
-                yday_cells[cell]);
+    put_both_dates(cell, narrow ? 2 : 3);
   } else {
-    line_format("%*d", width, day_cells[cell]);
+    line_number(day_cells[cell], width);
   }
   return false;
 }
@@ -321,9 +364,9 @@ bool print_marked_cell(int cell, bool after_mark, const char* start,
   if (start_len > 1 && !after_mark) line_blanks(1);
   line_put(start);
   if (cal_both_dates_flag)
-    line_format("%2d(%3d)", day_cells[cell], yday_cells[cell]);
+    put_both_dates(cell, 2);
   else
-    line_format("%*d", format_len - 1, day_cells[cell]);
+    line_number(day_cells[cell], format_len - 1);
   line_put(end);
   if (end_len > 1) line_blanks(1);
   return true;
