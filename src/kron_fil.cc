@@ -233,24 +233,60 @@ FILE* find_candidate(const char* name, search_state& st) {
   return try_in(st, SYS_LIBDIR, name);
 }
 
+// Marks, in the byte after the terminator of a short block, that the block
+// ended the file.
+constexpr char END_OF_FILE = 1;
+
+// One block of the file into the pool: its length, 0 at the end. A file
+// with a descriptor is read with one system call a block; a stream without
+// one (a file in memory) through the C library.
+std::size_t read_block(FILE* fp, char* pool, const char* filename) {
+  const int fd = fileno(fp);
+  if (fd < 0) {
+    const std::size_t n = std::fread(pool, 1, READ_BLOCK, fp);
+    if (n == 0 && std::ferror(fp)) my_error(ERR_READ_FILE, filename, 0, "", 0);
+    return n;
+  }
+  for (;;) {
+    const ssize_t n = ::read(fd, pool, READ_BLOCK);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) my_error(ERR_READ_FILE, filename, 0, "", 0);
+  }
+}
+
+// A short read of a regular file ends it; from a pipe or a terminal more
+// may follow.
+bool short_block_ends_file(FILE* fp) {
+  struct stat info;
+  const int fd = fileno(fp);
+  return fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // The reader's view of a file's pool: the next unread byte and the count of
-// bytes left, refilled by blocks.
+// bytes left, refilled by blocks. Once a block has been read, `pos` lies in
+// the pool, and when the block is used up it stands on the terminator of
+// the block, which tells the block's length.
 struct pool_reader {
   FILE* fp;
   char* pool;
   char* pos;
   int left;
   const char* filename;
+  bool started;  // a block of this file has been read
 
   bool refill() {
-    std::size_t n = std::fread(pool, 1, READ_BLOCK, fp);
-    if (n == 0) {
-      if (std::ferror(fp)) my_error(ERR_READ_FILE, filename, 0, "", 0);
+    // The end of a regular file is known from its last, short block: a
+    // small file takes one read.
+    if (started && pos - pool < READ_BLOCK && pos[1] == END_OF_FILE)
       return false;
-    }
+    const std::size_t n = read_block(fp, pool, filename);
+    if (n == 0) return false;
     pool[n] = '\0';
+    if (n < static_cast<std::size_t>(READ_BLOCK))
+      pool[n + 1] = short_block_ends_file(fp) ? END_OF_FILE : '\0';
     pos = pool;
     left = static_cast<int>(n);
+    started = true;
     return true;
   }
   // The next byte, or -1 at the end of the file.
@@ -484,7 +520,7 @@ char* read_line_by_rules(FILE* fp, char* line, int* in_pool, char* pool,
                          char* ptr_pool, const char* filename, int* line_number,
                          int kind, bool* is_include, bool* is_dvar) {
   *is_include = *is_dvar = false;
-  pool_reader r{fp, pool, ptr_pool, *in_pool, filename};
+  pool_reader r{fp, pool, ptr_pool, *in_pool, filename, *line_number != 0};
   const bool response = kind == FILE_RSP;
   int c;
   for (;;) {

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kron_fil.h"
@@ -47,13 +49,18 @@ class LineReader : public ::testing::Test {
     std::fwrite(content.data(), 1, content.size(), out);
     std::fclose(out);
     file_ptr fp(std::fopen(path_, "r"));
+    return read_stream(fp.get(), kind, read);
+  }
+
+  static std::vector<read_result> read_stream(FILE* fp, int kind = FILE_RC,
+                                              reader read = read_line) {
     std::vector<char> pool(POOL_SIZE);
     char line[TEXT_BUF];
     int in_pool = 0, line_number = 0;
     bool inc = false, dvar = false;
     std::vector<read_result> lines;
     char* pos = pool.data();
-    while ((pos = read(fp.get(), line, &in_pool, pool.data(), pos, path_,
+    while ((pos = read(fp, line, &in_pool, pool.data(), pos, "file",
                        &line_number, kind, &inc, &dvar)) != nullptr)
       lines.push_back({line, line_number, inc, dvar});
     return lines;
@@ -189,6 +196,35 @@ TEST_F(LineReader, ShortcutAgreesWithTheRules) {
     EXPECT_GT(rules.size(), 100u);
     EXPECT_EQ(quick, rules);
   }
+}
+
+// A short read ends a regular file, but not a pipe, which may deliver a
+// file in pieces.
+TEST_F(LineReader, ShortReadsEndOnlyRegularFiles) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::thread writer([fd = fds[1]] {
+    const std::string pieces[] = {"0101 first\n0102 sec", "ond\n",
+                                  "0103 " + std::string(READ_BLOCK, 'x') + "\n",
+                                  "0104 last\n"};
+    for (const auto& piece : pieces) {
+      if (write(fd, piece.data(), piece.size()) < 0) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    close(fd);
+  });
+  file_ptr fp(fdopen(fds[0], "r"));
+  const auto got = read_stream(fp.get());
+  writer.join();
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[1], (read_result{"0102 second", 2}));
+  EXPECT_EQ(got[2].text, "0103 " + std::string(1018, 'x'));
+  EXPECT_EQ(got[3], (read_result{"0104 last", 4}));
+
+  // A file in memory has no descriptor: it is read through the C library.
+  char text[] = "0101 a\n0102 b\n";
+  file_ptr memory(fmemopen(text, sizeof text - 1, "r"));
+  EXPECT_EQ(read_stream(memory.get()), (lines{{"0101 a", 1}, {"0102 b", 2}}));
 }
 
 TEST_F(LineReader, InvalidLinesAreFatal) {
