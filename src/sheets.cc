@@ -87,6 +87,18 @@ constexpr auto DIGIT_PAIRS = [] {
 // A number of 0 or more right-aligned in `width` columns, as "%*d" prints
 // it (all its digits when they are more).
 void line_number(int value, int width) {
+  auto day = static_cast<unsigned>(value);
+  if (day < 100 && width >= 2 && width <= 8 && line_len + width <= MAX_TEXT) {
+    // A day of a cell: blanks and two characters, written in place.
+    char* p = line_buf + line_len;
+    std::memset(p, ' ', static_cast<std::size_t>(width - 2));
+    p += width - 2;
+    p[0] = day >= 10 ? DIGIT_PAIRS[2 * day] : ' ';
+    p[1] = DIGIT_PAIRS[2 * day + 1];
+    line_len += width;
+    line_buf[line_len] = '\0';
+    return;
+  }
   char digits[12];
   char* p = digits + sizeof digits;
   auto v = static_cast<unsigned>(value);
@@ -168,6 +180,42 @@ const char* slot_text(const hls_slot& slot) {
   return slot.seq != nullptr ? slot.seq : "";
 }
 
+// A cell with both dates: the day of the month in `width` columns and the
+// day of the year in three, in parentheses.
+void put_both_dates(int cell, int width) {
+  line_number(day_cells[cell], width);
+  line_put("(", 1);
+  line_number(yday_cells[cell], 3);
+  line_put(")", 1);
+}
+
+// The cell printers on the line the sheet printer builds (line_len holds
+// its length).
+bool put_plain_cell(int cell, bool narrow) {
+  int width = narrow ? format_len - 1 : format_len;
+  if (day_cells[cell] == 0) {
+    line_blanks(width);
+  } else if (cal_both_dates_flag) {
+    put_both_dates(cell, narrow ? 2 : 3);
+  } else {
+    line_number(day_cells[cell], width);
+  }
+  return false;
+}
+
+bool put_marked_cell(int cell, bool after_mark, const char* start,
+                     int start_len, const char* end, int end_len) {
+  if (start_len > 1 && !after_mark) line_blanks(1);
+  line_put(start);
+  if (cal_both_dates_flag)
+    put_both_dates(cell, 2);
+  else
+    line_number(day_cells[cell], format_len - 1);
+  line_put(end);
+  if (end_len > 1) line_blanks(1);
+  return true;
+}
+
 void print_cell(cell_run& run, int cell, int cell_month, int cell_year) {
   const hls_slot* start = nullptr;
   const hls_slot* end = nullptr;
@@ -182,7 +230,7 @@ void print_cell(cell_run& run, int cell, int cell_month, int cell_year) {
       break;
   }
   if (start == nullptr) {
-    run.narrow = print_plain_cell(cell, run.narrow);
+    run.narrow = put_plain_cell(cell, run.narrow);
     run.after_mark = false;
     return;
   }
@@ -192,8 +240,8 @@ void print_cell(cell_run& run, int cell, int cell_month, int cell_year) {
     start_seq = "";
     start_len = 0;
   }
-  run.narrow = print_marked_cell(cell, run.after_mark, start_seq, start_len,
-                                 slot_text(*end), end->len);
+  run.narrow = put_marked_cell(cell, run.after_mark, start_seq, start_len,
+                               slot_text(*end), end->len);
   run.after_mark = true;
 }
 
@@ -215,15 +263,6 @@ void put_week_field(cell_run& run, int week) {
     line_blanks(1);
   }
   run = cell_run{};
-}
-
-// A cell with both dates: the day of the month in `width` columns and the
-// day of the year in three, in parentheses.
-void put_both_dates(int cell, int width) {
-  line_number(day_cells[cell], width);
-  line_put("(", 1);
-  line_number(yday_cells[cell], 3);
-  line_put(")", 1);
 }
 
 // A week number under the days of its week: right-aligned in the cell like
@@ -347,29 +386,13 @@ int grid_week(int slot, int w) {
 
 bool print_plain_cell(int cell, bool narrow) {
   line_sync();
-  int width = narrow ? format_len - 1 : format_len;
-  if (day_cells[cell] == 0) {
-    line_blanks(width);
-  } else if (cal_both_dates_flag) {
-    put_both_dates(cell, narrow ? 2 : 3);
-  } else {
-    line_number(day_cells[cell], width);
-  }
-  return false;
+  return put_plain_cell(cell, narrow);
 }
 
 bool print_marked_cell(int cell, bool after_mark, const char* start,
                        int start_len, const char* end, int end_len) {
   line_sync();
-  if (start_len > 1 && !after_mark) line_blanks(1);
-  line_put(start);
-  if (cal_both_dates_flag)
-    put_both_dates(cell, 2);
-  else
-    line_number(day_cells[cell], format_len - 1);
-  line_put(end);
-  if (end_len > 1) line_blanks(1);
-  return true;
+  return put_marked_cell(cell, after_mark, start, start_len, end, end_len);
 }
 
 // --- sheets
