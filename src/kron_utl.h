@@ -112,6 +112,13 @@ int days_between(int day1, int month1, int year1, int day2, int month2,
 // beginning on weekday `week_start` (1 = Monday); negative before it.
 int weeks_between(int day1, int month1, int year1, int day2, int month2,
                   int year2, int week_start);
+// weeks_between by day numbers: from day number `from`, which lies
+// `into_week` days (0..6) after the first day of its week, to day number
+// `to`.
+int weeks_between_numbers(int from, int into_week, int to);
+// The days (0..6) by which the day of day number `day_number` lies after
+// the first day of its week, weeks beginning on weekday `week_start`.
+int days_into_week(int day_number, int week_start);
 // The first day on or after (`forwards`) or on or before `day` of
 // month.year that is weekday `weekday` (1..7), as a day of that month: it
 // may lie beyond the month's end or before its first day. An invalid

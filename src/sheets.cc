@@ -18,10 +18,10 @@
 // under the days of its week.
 #include "sheets.h"
 
-#include <array>
 #include <cstdarg>
 #include <cstring>
 
+#include "chars.h"
 #include "console.h"
 #include "edition/edition.h"
 #include "edition/names.h"
@@ -73,17 +73,6 @@ void line_blanks(int n) {
   line_buf[line_len] = '\0';
 }
 
-// The two digits of each number 0..99: the day cells are written from it,
-// not through the formatter, which would cost most of the time of a sheet.
-constexpr auto DIGIT_PAIRS = [] {
-  std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
 // A number of 0 or more right-aligned in `width` columns, as "%*d" prints
 // it (all its digits when they are more).
 void line_number(int value, int width) {
@@ -93,25 +82,14 @@ void line_number(int value, int width) {
     char* p = line_buf + line_len;
     std::memset(p, ' ', static_cast<std::size_t>(width - 2));
     p += width - 2;
-    p[0] = day >= 10 ? DIGIT_PAIRS[2 * day] : ' ';
-    p[1] = DIGIT_PAIRS[2 * day + 1];
+    p[0] = day >= 10 ? DIGIT_PAIRS.text[2 * day] : ' ';
+    p[1] = DIGIT_PAIRS.text[2 * day + 1];
     line_len += width;
     line_buf[line_len] = '\0';
     return;
   }
   char digits[12];
-  char* p = digits + sizeof digits;
-  auto v = static_cast<unsigned>(value);
-  for (; v >= 100; v /= 100) {
-    p -= 2;
-    std::memcpy(p, &DIGIT_PAIRS[2 * (v % 100)], 2);
-  }
-  if (v >= 10) {
-    p -= 2;
-    std::memcpy(p, &DIGIT_PAIRS[2 * v], 2);
-  } else {
-    *--p = static_cast<char>('0' + v);
-  }
+  const char* p = put_decimal_before(digits + sizeof digits, day);
   const auto n = static_cast<std::size_t>(digits + sizeof digits - p);
   line_blanks(width - static_cast<int>(n));
   line_put(p, n);

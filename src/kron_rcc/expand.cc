@@ -70,13 +70,10 @@ class text_out {
 void append_number(text_out& out, long value) {
   char buf[24];
   char* end = buf + sizeof buf;
-  char* p = end;
-  unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value)
+  const unsigned long magnitude = value < 0
+                                      ? 0UL - static_cast<unsigned long>(value)
                                       : static_cast<unsigned long>(value);
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+  char* p = put_decimal_before(end, magnitude);
   if (value < 0) *--p = '-';
   out.append(p, static_cast<std::size_t>(end - p));
 }
@@ -103,19 +100,62 @@ const char* expand_time(const char* p, text_out& out) {
   return p;
 }
 
+// The actual date's day number and how far it lies into its week, for the
+// last actual date and week start asked for: the same for every entry of a
+// list.
+struct actual_numbers {
+  list_date date{0, 0, 0};
+  int start_day = 0;
+  int number = 0, into_week = 0;
+};
+actual_numbers actual_known;
+
+const actual_numbers& numbers_of(const list_date& a, int start_day) {
+  actual_numbers& k = actual_known;
+  if (k.date.day != a.day || k.date.month != a.month || k.date.year != a.year ||
+      k.start_day != start_day) {
+    k.date = a;
+    k.start_day = start_day;
+    k.number = date_to_day_number(a.day, a.month, a.year);
+    k.into_week = days_into_week(k.number, start_day);
+  }
+  return k;
+}
+
+// The day numbers %d and %w count with, worked out at the first of them in
+// a text: the actual date's, the entry's, and how far the actual date lies
+// into its week.
+struct distance_numbers {
+  bool known = false;
+  int actual = 0, entry = 0, into_week = 0;
+
+  void work_out(const entry_date& e) {
+    if (known) return;
+    const actual_numbers& a = numbers_of(e.frame->actual, e.frame->start_day);
+    actual = a.number;
+    into_week = a.into_week;
+    entry = date_to_day_number(e.day, e.month, e.year);
+    known = true;
+  }
+};
+
 // %d %w %m %y: the entry's distance from the actual date of the run (not
-// the day a period or a sheet treats as today).
-void expand_distance(char kind, const entry_date& e, text_out& out) {
+// the day a period or a sheet treats as today). %d and %w are those of
+// days_between and weeks_between.
+void expand_distance(char kind, const entry_date& e, distance_numbers& numbers,
+                     text_out& out) {
   const list_date& actual = e.frame->actual;
-  const int ad = actual.day, am = actual.month, ay = actual.year;
+  const int am = actual.month, ay = actual.year;
   long value = 0;
   switch (kind) {
     case 'd':
-      value = days_between(ad, am, ay, e.day, e.month, e.year);
+      numbers.work_out(e);
+      value = numbers.entry - numbers.actual;
       break;
     case 'w':
-      value =
-          weeks_between(ad, am, ay, e.day, e.month, e.year, e.frame->start_day);
+      numbers.work_out(e);
+      value = weeks_between_numbers(numbers.actual, numbers.into_week,
+                                    numbers.entry);
       break;
     case 'm':
       value = (e.month - am) + 12L * (e.year - ay);
@@ -268,6 +308,7 @@ bool expand_text_part(const list_frame& frame, const char* text, char* out,
   const entry_date e{day,     month,  entry_year,  next_year_mark, &frame,
                      &fields, origin, line_number, line_text};
   text_out result;
+  distance_numbers numbers;
   const char* p = text;
   while (is_blank_char(*p)) ++p;
   while (*p != '\0' && static_cast<int>(result.size()) < max_len) {
@@ -297,7 +338,7 @@ bool expand_text_part(const list_frame& frame, const char* text, char* out,
         break;
       case 'y':
         if (*rest == '\0' || is_blank_char(*rest)) {
-          expand_distance(kind, e, result);
+          expand_distance(kind, e, numbers, result);
           p = rest;
           break;
         }
@@ -312,7 +353,7 @@ bool expand_text_part(const list_frame& frame, const char* text, char* out,
       case 'd':
       case 'w':
       case 'm':
-        expand_distance(kind, e, result);
+        expand_distance(kind, e, numbers, result);
         p = rest;
         break;
       case 'n': {

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "chars.h"
 #include "edition/edition.h"
 #include "kron_rcc.h"
 #include "kron_utl.h"
@@ -537,17 +538,6 @@ char* put_digits(char* out, int value, int width) {
   }
   return out + width;
 }
-
-// The digit pairs "00" .. "99", for writing two digits at once.
-constexpr struct digit_pairs {
-  char text[200];
-  constexpr digit_pairs() : text() {
-    for (int i = 0; i < 100; ++i) {
-      text[2 * i] = static_cast<char>('0' + i / 10);
-      text[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-  }
-} DIGIT_PAIRS;
 
 // `value` (0..99) with two digits.
 char* put_two(char* out, int value) {

@@ -255,13 +255,20 @@ int days_between(int day1, int month1, int year1, int day2, int month2,
          date_to_day_number(day1, month1, year1);
 }
 
+int weeks_between_numbers(int from, int into_week, int to) {
+  const int diff = to - (from - into_week);
+  return diff >= 0 ? diff / 7 : -((-diff + 6) / 7);
+}
+
+int days_into_week(int day_number, int week_start) {
+  return mod7(day_number + 4 + 1 - week_start);
+}
+
 int weeks_between(int day1, int month1, int year1, int day2, int month2,
                   int year2, int week_start) {
-  const int d1 = date_to_day_number(day1, month1, year1);
-  const int d2 = date_to_day_number(day2, month2, year2);
-  const int k = mod7(weekday_of(day1, month1, year1) - week_start);
-  const int diff = d2 - (d1 - k);
-  return diff >= 0 ? diff / 7 : -((-diff + 6) / 7);
+  const int from = date_to_day_number(day1, month1, year1);
+  return weeks_between_numbers(from, days_into_week(from, week_start),
+                               date_to_day_number(day2, month2, year2));
 }
 
 int find_weekday(int day, int month, int year, int weekday, bool forwards) {
