@@ -40,25 +40,39 @@ file_ptr search_file(char* name, int kind);
 char* read_line_by_rules(FILE* fp, char* line, int* in_pool, char* pool,
                          char* ptr_pool, const char* filename, int* line_number,
                          int kind, bool* is_include, bool* is_dvar);
+// The most frequent line: a fixed date line that begins right at the read
+// position and ends in the buffer, without a continuation and within the
+// length kept; read_line returns it as it stands. Its `len` bytes are left
+// in the pool (the newline behind them); null when the next line is
+// another one, which only the rules can read.
+inline const char* plain_line_at(int in_pool, const char* ptr_pool,
+                                 std::size_t& len) {
+  if (in_pool <= 0 || static_cast<unsigned char>(*ptr_pool - '0') > 9)
+    return nullptr;
+  const char* nl = static_cast<const char*>(
+      std::memchr(ptr_pool, '\n', static_cast<std::size_t>(in_pool)));
+  if (nl == nullptr || nl[-1] == '\\' || nl - ptr_pool >= MAX_TEXT)
+    return nullptr;
+  len = static_cast<std::size_t>(nl - ptr_pool);
+  return ptr_pool;
+}
+// Passes over the line plain_line_at found, counting it as read_line does;
+// returns the read position after it.
+inline char* pass_plain_line(int* in_pool, char* ptr_pool, std::size_t len,
+                             int* line_number) {
+  ++*line_number;
+  *in_pool -= static_cast<int>(len + 1);
+  return ptr_pool + len + 1;
+}
 inline char* read_line(FILE* fp, char* line, int* in_pool, char* pool,
                        char* ptr_pool, const char* filename, int* line_number,
                        int kind, bool* is_include, bool* is_dvar) {
-  // The most frequent line: a fixed date line that begins right at the read
-  // position and ends in the buffer, without a continuation and within the
-  // length kept. It is the line the rules give; anything else takes them.
-  if (*in_pool > 0 && static_cast<unsigned char>(*ptr_pool - '0') <= 9) {
-    const std::size_t left = static_cast<std::size_t>(*in_pool);
-    const char* nl =
-        static_cast<const char*>(std::memchr(ptr_pool, '\n', left));
-    if (nl != nullptr && nl[-1] != '\\' && nl - ptr_pool < MAX_TEXT) {
-      const std::size_t n = static_cast<std::size_t>(nl - ptr_pool);
-      std::memcpy(line, ptr_pool, n);
-      line[n] = '\0';
-      ++*line_number;
-      *is_include = *is_dvar = false;
-      *in_pool = static_cast<int>(left - n - 1);
-      return ptr_pool + n + 1;
-    }
+  std::size_t n = 0;
+  if (plain_line_at(*in_pool, ptr_pool, n) != nullptr) {
+    std::memcpy(line, ptr_pool, n);
+    line[n] = '\0';
+    *is_include = *is_dvar = false;
+    return pass_plain_line(in_pool, ptr_pool, n, line_number);
   }
   return read_line_by_rules(fp, line, in_pool, pool, ptr_pool, filename,
                             line_number, kind, is_include, is_dvar);

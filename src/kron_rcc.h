@@ -3,6 +3,8 @@
 // dates and the %-sequences of a line's text.
 #pragma once
 
+#include <cstddef>
+
 #include "chars.h"
 #include "kron_rcu/entries.h"
 #include "list_frame.h"
@@ -188,3 +190,34 @@ bool expand_text_part(const list_frame& frame, const char* text, char* out,
 // completes its dates).
 void rc_match_line(char* line, const char* origin, int& line_number, int& count,
                    const list_frame& frame, int source_kind = SOURCE_FILE);
+
+// Whether the line check matches the lines against the period around the
+// frame's today (the month or year of a command aside).
+bool is_period_list(const list_frame& frame);
+
+// --- the date-byte filter ----------------------------------------------------
+
+// For a period of one day, a week or a month most lines cannot hit, and
+// most of them begin with a plain date part yyyymmdd: the years, months and
+// days of month the period touches tell from those eight bytes that such a
+// line makes no entry, before the line is parsed or even copied out of the
+// read buffer.
+struct date_filter {
+  bool active = false;  // only for the periods above, the span from January
+  int year_first = 0, year_last = 0;  // the years of the period's days
+  unsigned months = 0;      // bit m: a day of the period lies in month m
+  unsigned days = 0;        // bit d: a day of the period is day d of its month
+  int month = 0, year = 0;  // the frame's: those a 00 month or year stands for
+};
+
+// The filter of `frame`; inactive for the other periods and lists.
+date_filter make_date_filter(const list_frame& frame);
+
+// Whether the line of `len` bytes at `text` (its newline or its end behind
+// them) surely gives no entry and no message in rc_match_line with the
+// frame `filter` was made from: its date part is a plain one the parser
+// takes without a fault, a valid date, and names a year, month or day the
+// period does not touch. False for every other line, which the line check
+// then decides.
+bool line_cannot_hit(const date_filter& filter, const char* text,
+                     std::size_t len);

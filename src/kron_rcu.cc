@@ -114,10 +114,10 @@ void take_in_holidays(const list_frame& f) {
 // -------------------------------------------------------------
 
 void match_lines_of(FILE* fp, char* name, const list_frame& f,
-                    bool is_included);
+                    const date_filter& filter, bool is_included);
 
 void read_include(const char* line, const char* includer, int line_number,
-                  const list_frame& f) {
+                  const list_frame& f, const date_filter& filter) {
   char name[TEXT_BUF];
   const int kind = parse_include_line(line, name);
   if (kind != FILE_INCL_USR && kind != FILE_INCL_SYS)
@@ -126,12 +126,14 @@ void read_include(const char* line, const char* includer, int line_number,
   if (!fp) return;
   local_date_vars saved;
   save_local_variables(saved);
-  match_lines_of(fp.get(), name, f, true);
+  match_lines_of(fp.get(), name, f, filter, true);
   restore_local_variables(saved);
 }
 
+// The plain lines the filter turns away are passed over in the read
+// buffer; every other line goes to the line check.
 void match_lines_of(FILE* fp, char* name, const list_frame& f,
-                    bool is_included) {
+                    const date_filter& filter, bool is_included) {
   char* pool = static_cast<char*>(my_malloc(POOL_SIZE, ERR_NO_MEMORY,
                                             "kron_rcu", __LINE__,
                                             is_included ? "pool2" : "pool", 0));
@@ -140,12 +142,20 @@ void match_lines_of(FILE* fp, char* name, const list_frame& f,
   int line_number = 0;
   char* ptr = pool;
   bool is_include = false, is_dvar = false;
-  while ((ptr = read_line(fp, line, &in_pool, pool, ptr, name, &line_number,
-                          FILE_RC, &is_include, &is_dvar)) != nullptr) {
+  for (;;) {
+    std::size_t len = 0;
+    const char* plain = plain_line_at(in_pool, ptr, len);
+    if (plain != nullptr && line_cannot_hit(filter, plain, len)) {
+      ptr = pass_plain_line(&in_pool, ptr, len, &line_number);
+      continue;
+    }
+    ptr = read_line(fp, line, &in_pool, pool, ptr, name, &line_number, FILE_RC,
+                    &is_include, &is_dvar);
+    if (ptr == nullptr) break;
     if (is_include) {
       if (is_included)
         my_error(ERR_INVALID_SUB_INCLUDE, name, line_number, line, 0);
-      read_include(line, name, line_number, f);
+      read_include(line, name, line_number, f, filter);
     } else if (*line != '\0' && !is_dvar) {
       rc_match_line(line, name, line_number, rc_elems_count, f);
     }
@@ -155,6 +165,7 @@ void match_lines_of(FILE* fp, char* name, const list_frame& f,
 
 // The -f/-F list of names separated by '+', or the standard file.
 void read_resource_files(const list_frame& f) {
+  const date_filter filter = make_date_filter(f);
   char list[TEXT_BUF];
   std::snprintf(list, sizeof list, "%s",
                 rc_filename != nullptr ? rc_filename : "kronrc");
@@ -168,7 +179,7 @@ void read_resource_files(const list_frame& f) {
       file_ptr fp = search_file(name, FILE_RC);
       if (fp) {
         inherit_global_variables();
-        match_lines_of(fp.get(), name, f, false);
+        match_lines_of(fp.get(), name, f, filter, false);
         fp.reset();
         reset_local_variables();
       }

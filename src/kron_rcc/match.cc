@@ -655,6 +655,11 @@ bool second_date(const list_frame& f, second_kind kind,
 
 }  // namespace
 
+bool is_period_list(const list_frame& f) {
+  return !f.by_command && (f.year == f.today.year || f.period_start <= 0) &&
+         (f.month == f.today.month || f.year != f.today.year);
+}
+
 void rc_match_line(char* line, const char* origin, int& line_number, int& count,
                    const list_frame& f, int source_kind) {
   date_part dp;  // the parser sets every field
@@ -709,10 +714,7 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
 
   outcome r;
   if (dp.year != -1) {
-    const bool period_mode =
-        !f.by_command && (f.year == f.today.year || f.period_start <= 0) &&
-        (f.month == f.today.month || f.year != f.today.year);
-    if (!period_mode)
+    if (!is_period_list(f))
       r = match_command(f, dp);
     else if (!f.days && !f.week && !f.month_period && !f.year_period)
       r = match_single_day(f, dp);

@@ -5,6 +5,7 @@
 
 #include "kron_hdy.h"
 #include "kron_rcc.h"
+#include "kron_utl.h"
 #include "settings.h"
 
 void reset_kron_state() {
@@ -18,4 +19,14 @@ void reset_kron_state() {
   rc_elems_count = 0;
   rc_entries_in_blocks = false;
   week_pad = 0;
+}
+
+void set_today(int day, int month, int year, int first_day) {
+  act_day = day;
+  act_month = month;
+  act_year = year;
+  ::year = year;
+  ::month = month;
+  is_leap_year = february_days(year) == 29;
+  start_day = first_day;
 }

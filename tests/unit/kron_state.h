@@ -6,3 +6,7 @@
 // list's blocks and no week padding. The terminal state is reset by the
 // tests that need it (reset_tty_state).
 void reset_kron_state();
+
+// The actual date, which is also the processed date (month and year), and
+// the first day of the week (1 = Monday).
+void set_today(int day, int month, int year, int first_day = 1);

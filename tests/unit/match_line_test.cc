@@ -37,13 +37,7 @@ class MatchLine : public ::testing::Test {
 
   // The actual date, which is also the processed date, and week start.
   static void today(int d, int m, int y, int first_day = 1) {
-    act_day = d;
-    act_month = m;
-    act_year = y;
-    year = y;
-    month = m;
-    is_leap_year = february_days(y) == 29;
-    start_day = first_day;
+    set_today(d, m, y, first_day);
   }
 
   // Matches each line against the period of the current settings and

@@ -1,7 +1,8 @@
 // The shortcuts of the line check hold to the general rules they stand in
 // for: the plain date part against the field-by-field reading, the kept
-// weekday names against the name matcher, and the weekday search against a
-// walk day by day, over the edge cases of each.
+// weekday names against the name matcher, the weekday search against a
+// walk day by day, and the date-byte filter against the line check itself,
+// over the edge cases of each.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -146,6 +147,107 @@ TEST_F(Shortcuts, WeekdaySearchAgreesWithTheWalk) {
       }
     }
   }
+}
+
+// The periods the date-byte filter serves, set as the options set them.
+struct filter_period {
+  const char* name;
+  bool tomorrow, week, month, forwards, backwards, with_today;
+};
+constexpr filter_period FILTER_PERIODS[] = {
+    {"today", false, false, false, false, false, false},
+    {"tomorrow", true, false, false, false, false, false},
+    {"tomorrow and today", true, false, false, false, false, true},
+    {"week", false, true, false, false, false, false},
+    {"week+", false, true, false, true, false, false},
+    {"week- with today", false, true, false, false, true, true},
+    {"month", false, false, true, false, false, false},
+    {"month+", false, false, true, true, false, false},
+    {"month- with today", false, false, true, false, true, true},
+};
+
+list_frame filter_frame(const filter_period& p, int d, int m, int y,
+                        int first_day) {
+  reset_kron_state();
+  set_today(d, m, y, first_day);
+  rc_tomorrow_flag = p.tomorrow;
+  rc_week_flag = p.week;
+  rc_month_flag = p.month;
+  rc_forwards_flag = p.forwards;
+  rc_backwards_flag = p.backwards;
+  rc_have_today_in_list = p.with_today ? 1 : 0;
+  return make_list_frame();
+}
+
+std::string two(int n) {
+  return std::string(1, char('0' + n / 10)) + char('0' + n % 10);
+}
+
+// A line the filter turns away is one the line check lists nowhere and
+// reports nothing of (a report would end this test); lines that are faulty
+// or not plain always reach the line check.
+TEST(DateFilter, TurnsAwayOnlyLinesTheLineCheckDoesNotList) {
+  const int dates[][3] = {
+      {15, 3, 1995},
+      {31, 12, 1995},
+      {1, 1, 2004},
+      {28, 2, 1996},
+      {29, 2, 1996},
+      {30, 11, 1995},
+      {1, 3, 1995},
+      {31, 1, 2026},
+      {REFORM_FIRST_DAY - 1, REFORM_MONTH, REFORM_YEAR},
+      {REFORM_LAST_DAY + 1, REFORM_MONTH, REFORM_YEAR},
+  };
+  const char* const faulty[] = {
+      "00001332 x", "00000230 x", "19950229 x",   "00000032 x",  "00000431 x",
+      "00001224x",  "0000@e+1 x", "000012mon1 x", "0000 1224 x", "000012"};
+  for (const auto& date : dates) {
+    const int d = date[0], m = date[1], y = date[2];
+    for (const filter_period& p : FILTER_PERIODS) {
+      for (int first_day : {1, 7}) {
+        SCOPED_TRACE(::testing::Message()
+                     << p.name << " on " << d << "." << m << "." << y
+                     << ", week from " << first_day);
+        const list_frame f = filter_frame(p, d, m, y, first_day);
+        const date_filter filter = make_date_filter(f);
+        ASSERT_TRUE(filter.active);
+        for (const char* line : faulty)
+          EXPECT_FALSE(line_cannot_hit(filter, line, std::strlen(line)))
+              << line;
+        int lines = 0, turned_away = 0;
+        for (int ly : {0, y - 1, y, y + 1, 1999}) {
+          char year_field[8];
+          std::snprintf(year_field, sizeof year_field, "%04d", ly);
+          for (int lm = 0; lm <= 99; lm = lm == 13 ? 99 : lm + 1) {
+            for (int ld = 0; ld <= 99; ld = ld == 32 ? 99 : ld + 1) {
+              const std::string line =
+                  year_field + two(lm) + two(ld) + (ld % 3 == 0 ? "" : " x %d");
+              ++lines;
+              if (!line_cannot_hit(filter, line.c_str(), line.size())) continue;
+              ++turned_away;
+              char buf[TEXT_BUF];
+              std::snprintf(buf, sizeof buf, "%s", line.c_str());
+              int line_number = 1;
+              rc_match_line(buf, "rc", line_number, rc_elems_count, f);
+              EXPECT_EQ(rc_elems_count, 0) << line;
+              for (int i = 0; i < rc_elems_count; ++i) std::free(rc_elems[i]);
+              rc_elems_count = 0;
+            }
+          }
+        }
+        EXPECT_GT(turned_away, lines / 3);
+      }
+    }
+  }
+  // A year period, or a month named by a command, is the line check's.
+  reset_kron_state();
+  set_today(15, 3, 1995);
+  rc_year_flag = true;
+  EXPECT_FALSE(make_date_filter(make_list_frame()).active);
+  rc_year_flag = false;
+  rc_have_cmd = true;
+  EXPECT_FALSE(make_date_filter(make_list_frame()).active);
 }
 
 }  // namespace
