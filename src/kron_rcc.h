@@ -208,6 +208,13 @@ struct date_filter {
   unsigned months = 0;      // bit m: a day of the period lies in month m
   unsigned days = 0;        // bit d: a day of the period is day d of its month
   int month = 0, year = 0;  // the frame's: those a 00 month or year stands for
+  int lengths[13] = {};     // of the months of `year`
+  // The offsets from Easter Sunday (0000@e+N) that reach a day of the
+  // period, in each of its years: first to last, none when first is
+  // greater.
+  struct easter_window {
+    int first = 1, last = 0;
+  } easter[2];
 };
 
 // The filter of `frame`; inactive for the other periods and lists.
@@ -217,7 +224,8 @@ date_filter make_date_filter(const list_frame& frame);
 // them) surely gives no entry and no message in rc_match_line with the
 // frame `filter` was made from: its date part is a plain one the parser
 // takes without a fault, a valid date, and names a year, month or day the
-// period does not touch. False for every other line, which the line check
-// then decides.
+// period does not touch; or it is Easter Sunday of every year with a plain
+// offset, 0000@e[+|-]N, that reaches no day of the period. False for every
+// other line, which the line check then decides.
 bool line_cannot_hit(const date_filter& filter, const char* text,
                      std::size_t len);

@@ -6,10 +6,14 @@
 // part the shortcut of parse_date_part takes (eight digits, a blank or the
 // end behind them, a month 00..12 or 99), a day that exists in its month
 // (day 99, the month's last, included), and a year, month or day that none
-// of the period's days has. The hits of the line check are days of the
-// period whose year, month and day are those the line names, where it names
-// them; whatever else a line is, the line check decides it.
+// of the period's days has; or an Easter offset of every year, which the
+// line check resolves in one of the period's years. The hits of the line
+// check are days of the period whose year, month and day are those the
+// line names, where it names them; whatever else a line is, the line check
+// decides it.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "chars.h"
 #include "kron_rcc.h"
@@ -22,16 +26,62 @@ namespace {
 // Longest period the filter describes: a month, and a week on either side
 // of it.
 constexpr int SPAN_MAX = 45;
+constexpr int EASTER_YEAR_FIRST = 464;  // the Easter arithmetic begins here
+constexpr int OFFSET_DIGITS_MAX = 4;    // of the plain Easter offsets taken
 
 void add_day(date_filter& filter, int d, int m, int y) {
   if (filter.year_first == 0 || y < filter.year_first) filter.year_first = y;
   if (y > filter.year_last) filter.year_last = y;
   filter.months |= 1u << m;
   filter.days |= 1u << d;
+  // The offset from that year's Easter Sunday, in the days of the year the
+  // line check counts.
+  const int slot = y - filter.year_first;
+  if (slot < 0 || slot > 1 || y < EASTER_YEAR_FIRST) return;
+  const int offset = year_day(d, m, y) - easter_sunday(y);
+  date_filter::easter_window& w = filter.easter[slot];
+  if (w.first > w.last) {
+    w.first = w.last = offset;
+  } else {
+    if (offset < w.first) w.first = offset;
+    if (offset > w.last) w.last = offset;
+  }
 }
 
 int two_digits(const char* text) {
   return (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+// Whether the eight bytes at `text` are all digits.
+bool eight_digits(const char* text) {
+  std::uint64_t v;
+  std::memcpy(&v, text, sizeof v);
+  constexpr std::uint64_t HIGH = 0xF0F0F0F0F0F0F0F0u,
+                          DIGIT = 0x3030303030303030u;
+  return (v & HIGH) == DIGIT && ((v + 0x0606060606060606u) & HIGH) == DIGIT;
+}
+
+// 0000@e[+|-]N with at most OFFSET_DIGITS_MAX digits (N 0 when there are
+// none) and a blank or the end behind: whether the offset reaches no day of
+// the period. False for any other text.
+bool easter_cannot_hit(const date_filter& filter, const char* text,
+                       std::size_t len) {
+  if (len < 6 || std::memcmp(text, "0000@", 5) != 0 ||
+      (text[5] != 'e' && text[5] != 'E'))
+    return false;
+  std::size_t i = 6;
+  const bool minus = i < len && text[i] == '-';
+  if (i < len && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t digits_at = i;
+  int n = 0;
+  while (i < len && is_digit(text[i]) && i - digits_at < OFFSET_DIGITS_MAX)
+    n = n * 10 + (text[i++] - '0');
+  if (i == digits_at && digits_at != 6) return false;  // a lone sign
+  if (i < len && !is_blank_char(text[i])) return false;
+  if (minus) n = -n;
+  for (const date_filter::easter_window& w : filter.easter)
+    if (w.first <= n && n <= w.last) return false;
+  return true;
 }
 
 }  // namespace
@@ -43,6 +93,7 @@ date_filter make_date_filter(const list_frame& f) {
     return filter;
   filter.month = f.month;
   filter.year = f.year;
+  for (int m = 1; m <= 12; ++m) filter.lengths[m] = month_length(m, f.year);
   if (!f.week && !f.month_period) {
     // Today, and tomorrow: the days the line check looks at.
     int d = f.today.day, m = f.month, y = f.year;
@@ -66,9 +117,9 @@ date_filter make_date_filter(const list_frame& f) {
 
 bool line_cannot_hit(const date_filter& filter, const char* text,
                      std::size_t len) {
-  if (!filter.active || len < 8) return false;
-  for (int i = 0; i < 8; ++i)
-    if (!is_digit(text[i])) return false;
+  if (!filter.active) return false;
+  if (len < 8 || !eight_digits(text))
+    return easter_cannot_hit(filter, text, len);
   if (len > 8 && !is_blank_char(text[8])) return false;
   const int y = two_digits(text) * 100 + two_digits(text + 2);
   int m = two_digits(text + 4);
@@ -77,8 +128,9 @@ bool line_cannot_hit(const date_filter& filter, const char* text,
   if (m > 12 || (d > 31 && d != 99)) return false;  // the parser's faults
   // The line check's own test of the date: an open month or year is the
   // frame's, day 99 the month's last day.
+  const int lm = m != 0 ? m : filter.month;
   const int length =
-      month_length(m != 0 ? m : filter.month, y != 0 ? y : filter.year);
+      y == 0 || y == filter.year ? filter.lengths[lm] : month_length(lm, y);
   if (d == 99)
     d = length;
   else if (d > length)

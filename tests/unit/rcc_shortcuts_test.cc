@@ -185,7 +185,7 @@ std::string two(int n) {
 
 // A line the filter turns away is one the line check lists nowhere and
 // reports nothing of (a report would end this test); lines that are faulty
-// or not plain always reach the line check.
+// or of other forms always reach the line check.
 TEST(DateFilter, TurnsAwayOnlyLinesTheLineCheckDoesNotList) {
   const int dates[][3] = {
       {15, 3, 1995},
@@ -199,9 +199,12 @@ TEST(DateFilter, TurnsAwayOnlyLinesTheLineCheckDoesNotList) {
       {REFORM_FIRST_DAY - 1, REFORM_MONTH, REFORM_YEAR},
       {REFORM_LAST_DAY + 1, REFORM_MONTH, REFORM_YEAR},
   };
-  const char* const faulty[] = {
-      "00001332 x", "00000230 x", "19950229 x",   "00000032 x",  "00000431 x",
-      "00001224x",  "0000@e+1 x", "000012mon1 x", "0000 1224 x", "000012"};
+  // Faulty lines, and forms the filter leaves to the line check.
+  const char* const passed_on[] = {
+      "00001332 x",   "00000230 x",     "19950229 x",  "00000032 x",
+      "00000431 x",   "00001224x",      "0000@e+ x",   "0000@ee x",
+      "0000@e+1x",    "0000@e+12345 x", "0000@e+1mon", "1995@e+1 x",
+      "000012mon1 x", "0000 1224 x",    "000012"};
   for (const auto& date : dates) {
     const int d = date[0], m = date[1], y = date[2];
     for (const filter_period& p : FILTER_PERIODS) {
@@ -212,27 +215,38 @@ TEST(DateFilter, TurnsAwayOnlyLinesTheLineCheckDoesNotList) {
         const list_frame f = filter_frame(p, d, m, y, first_day);
         const date_filter filter = make_date_filter(f);
         ASSERT_TRUE(filter.active);
-        for (const char* line : faulty)
+        for (const char* line : passed_on)
           EXPECT_FALSE(line_cannot_hit(filter, line, std::strlen(line)))
               << line;
         int lines = 0, turned_away = 0;
+        auto check = [&](const std::string& line) {
+          ++lines;
+          if (!line_cannot_hit(filter, line.c_str(), line.size())) return;
+          ++turned_away;
+          char buf[TEXT_BUF];
+          std::snprintf(buf, sizeof buf, "%s", line.c_str());
+          int line_number = 1;
+          rc_match_line(buf, "rc", line_number, rc_elems_count, f);
+          EXPECT_EQ(rc_elems_count, 0) << line;
+          for (int i = 0; i < rc_elems_count; ++i) std::free(rc_elems[i]);
+          rc_elems_count = 0;
+        };
+        // Easter Sunday of every year with offsets that reach every day of
+        // the years around it.
+        for (int n = -400; n <= 400; ++n) {
+          const std::string number = std::to_string(n < 0 ? -n : n);
+          check("0000@e" + std::string(n < 0 ? "-" : "+") + number + " x");
+          if (n >= 0) check("0000@E" + number);
+        }
+        check("0000@e");
+        check("0000@e\tx");
         for (int ly : {0, y - 1, y, y + 1, 1999}) {
           char year_field[8];
           std::snprintf(year_field, sizeof year_field, "%04d", ly);
           for (int lm = 0; lm <= 99; lm = lm == 13 ? 99 : lm + 1) {
             for (int ld = 0; ld <= 99; ld = ld == 32 ? 99 : ld + 1) {
-              const std::string line =
-                  year_field + two(lm) + two(ld) + (ld % 3 == 0 ? "" : " x %d");
-              ++lines;
-              if (!line_cannot_hit(filter, line.c_str(), line.size())) continue;
-              ++turned_away;
-              char buf[TEXT_BUF];
-              std::snprintf(buf, sizeof buf, "%s", line.c_str());
-              int line_number = 1;
-              rc_match_line(buf, "rc", line_number, rc_elems_count, f);
-              EXPECT_EQ(rc_elems_count, 0) << line;
-              for (int i = 0; i < rc_elems_count; ++i) std::free(rc_elems[i]);
-              rc_elems_count = 0;
+              check(year_field + two(lm) + two(ld) +
+                    (ld % 3 == 0 ? "" : " x %d"));
             }
           }
         }
