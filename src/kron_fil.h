@@ -64,15 +64,21 @@ inline char* pass_plain_line(int* in_pool, char* ptr_pool, std::size_t len,
   *in_pool -= static_cast<int>(len + 1);
   return ptr_pool + len + 1;
 }
+// Copies the line plain_line_at found into `line` and passes over it: what
+// read_line returns for it.
+inline char* take_plain_line(char* line, int* in_pool, char* ptr_pool,
+                             std::size_t len, int* line_number) {
+  std::memcpy(line, ptr_pool, len);
+  line[len] = '\0';
+  return pass_plain_line(in_pool, ptr_pool, len, line_number);
+}
 inline char* read_line(FILE* fp, char* line, int* in_pool, char* pool,
                        char* ptr_pool, const char* filename, int* line_number,
                        int kind, bool* is_include, bool* is_dvar) {
   std::size_t n = 0;
   if (plain_line_at(*in_pool, ptr_pool, n) != nullptr) {
-    std::memcpy(line, ptr_pool, n);
-    line[n] = '\0';
     *is_include = *is_dvar = false;
-    return pass_plain_line(in_pool, ptr_pool, n, line_number);
+    return take_plain_line(line, in_pool, ptr_pool, n, line_number);
   }
   return read_line_by_rules(fp, line, in_pool, pool, ptr_pool, filename,
                             line_number, kind, is_include, is_dvar);

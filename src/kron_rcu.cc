@@ -144,14 +144,19 @@ void match_lines_of(FILE* fp, char* name, const list_frame& f,
   bool is_include = false, is_dvar = false;
   for (;;) {
     std::size_t len = 0;
-    const char* plain = plain_line_at(in_pool, ptr, len);
-    if (plain != nullptr && line_cannot_hit(filter, plain, len)) {
-      ptr = pass_plain_line(&in_pool, ptr, len, &line_number);
-      continue;
+    if (const char* plain = plain_line_at(in_pool, ptr, len)) {
+      if (filter.active && line_cannot_hit(filter, plain, len)) {
+        ptr = pass_plain_line(&in_pool, ptr, len, &line_number);
+        continue;
+      }
+      // The line read_line would return.
+      ptr = take_plain_line(line, &in_pool, ptr, len, &line_number);
+      is_include = is_dvar = false;
+    } else {
+      ptr = read_line_by_rules(fp, line, &in_pool, pool, ptr, name,
+                               &line_number, FILE_RC, &is_include, &is_dvar);
+      if (ptr == nullptr) break;
     }
-    ptr = read_line(fp, line, &in_pool, pool, ptr, name, &line_number, FILE_RC,
-                    &is_include, &is_dvar);
-    if (ptr == nullptr) break;
     if (is_include) {
       if (is_included)
         my_error(ERR_INVALID_SUB_INCLUDE, name, line_number, line, 0);

@@ -127,10 +127,12 @@ bool line_cannot_hit(const date_filter& filter, const char* text,
   if (m == 99) m = 12;
   if (m > 12 || (d > 31 && d != 99)) return false;  // the parser's faults
   // The line check's own test of the date: an open month or year is the
-  // frame's, day 99 the month's last day.
+  // frame's, day 99 the month's last day. Only February's length depends on
+  // the year, and only from day 29 on.
   const int lm = m != 0 ? m : filter.month;
-  const int length =
-      y == 0 || y == filter.year ? filter.lengths[lm] : month_length(lm, y);
+  const int length = lm == 2 && d >= 29 && y != 0 && y != filter.year
+                         ? month_length(lm, y)
+                         : filter.lengths[lm];
   if (d == 99)
     d = length;
   else if (d > length)
