@@ -131,6 +131,27 @@ CASES = [
                                "`bad.rc'\nZeile 1: 00001127text\n"))
       for ed in ("en", "de")],
 
+    # Faulty lines behind lines that cannot hit the period: each is still
+    # reported, with its own line number.
+    *[dict(name="faulty_line_in_%s_%s" % (period, ed), ed=ed,
+           args=["%19951224", "-fbad.rc", "-c" + letter], files={"bad.rc": content},
+           stdout="", status=status,
+           stderr=abort(ed) + (en if ed == "en" else de) % ("bad.rc", line, text))
+      for period, letter, content, status, line, text, en, de in (
+          ("day", "", "19951225 tomorrow\n00000101 new year\n0000@e+50 whit monday\n"
+           "00000230 not a day\n", 121, 4, "00000230 not a day",
+           "invalid day field(30) in resource file `%s'\nLine %d: %s\n",
+           "ung\x81ltiger Tag(30) in Resourcen-Datei `%s'\nZeile %d: %s\n"),
+          ("week", "w", "00000101 new year\n19950101 x\n00001301 no month\n", 122, 3,
+           "00001301 no month",
+           "invalid month field(13) in resource file `%s'\nLine %d: %s\n",
+           "ung\x81ltiger Monat(13) in Resourcen-Datei `%s'\nZeile %d: %s\n"),
+          ("month", "m", "00000101 new year\n0000@e+ lone sign\n", 116, 2,
+           "0000@e+ lone sign",
+           "missing whitespace after date part in resource file `%s'\nLine %d: %s\n",
+           "fehlendes Leerzeichen nach Datumteil in Resourcen-Datei `%s'\nZeile %d: %s\n"))
+      for ed in ("en", "de")],
+
     # Exhausted memory: the first allocations of a run, and the argument
     # vector growing to 128 slots.
     dict(name="memory_first_allocation", binary="faulty", args=["%19951224", "-u"],
