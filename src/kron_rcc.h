@@ -225,7 +225,9 @@ date_filter make_date_filter(const list_frame& frame);
 // frame `filter` was made from: its date part is a plain one the parser
 // takes without a fault, a valid date, and names a year, month or day the
 // period does not touch; or it is Easter Sunday of every year with a plain
-// offset, 0000@e[+|-]N, that reaches no day of the period. False for every
-// other line, which the line check then decides.
+// offset, 0000@e[+|-]N, that reaches no day of the period; or a weekday
+// (the N'th or every one) of a month or year the period does not touch,
+// which the parser reads without a fault. False for every other line, which
+// the line check then decides.
 bool line_cannot_hit(const date_filter& filter, const char* text,
                      std::size_t len);

@@ -6,8 +6,9 @@
 // part the shortcut of parse_date_part takes (eight digits, a blank or the
 // end behind them, a month 00..12 or 99), a day that exists in its month
 // (day 99, the month's last, included), and a year, month or day that none
-// of the period's days has; or an Easter offset of every year, which the
-// line check resolves in one of the period's years. The hits of the line
+// of the period's days has; an Easter offset of every year, which the line
+// check resolves in one of the period's years; and a weekday of a month or
+// year the period does not touch. The hits of the line
 // check are days of the period whose year, month and day are those the
 // line names, where it names them; whatever else a line is, the line check
 // decides it.
@@ -84,6 +85,30 @@ bool easter_cannot_hit(const date_filter& filter, const char* text,
   return true;
 }
 
+// 0000mm or yyyymm and a weekday, with or without N (every such weekday of
+// the month, or the N'th): whether the month, or the year, is none of the
+// period's. The date part is read by the parser itself, without its
+// reports: a fault it would report, or another form, leaves the line to the
+// line check. False for any other text.
+bool weekday_form_cannot_hit(const date_filter& filter, const char* text,
+                             std::size_t len) {
+  if (len < 7 || !is_digit(text[4]) || !is_digit(text[5]) ||
+      !is_letter(text[6]))
+    return false;
+  // The line ends in its newline or in the end of the buffer; the parser
+  // stops at either.
+  date_part dp;
+  parse_date_part_by_fields(text, dp, "", 0, text, false);
+  const auto end = static_cast<std::size_t>(dp.part_len);
+  if (dp.year == -1 || !dp.day_is_weekday || dp.rel_mode != 0 ||
+      dp.month == 0 || end > len || (end < len && !is_blank_char(text[end])))
+    return false;
+  if (dp.year != 0 &&
+      (dp.year < filter.year_first || dp.year > filter.year_last))
+    return true;
+  return (filter.months >> dp.month & 1u) == 0;
+}
+
 }  // namespace
 
 date_filter make_date_filter(const list_frame& f) {
@@ -119,7 +144,8 @@ bool line_cannot_hit(const date_filter& filter, const char* text,
                      std::size_t len) {
   if (!filter.active) return false;
   if (len < 8 || !eight_digits(text))
-    return easter_cannot_hit(filter, text, len);
+    return easter_cannot_hit(filter, text, len) ||
+           weekday_form_cannot_hit(filter, text, len);
   if (len > 8 && !is_blank_char(text[8])) return false;
   const int y = two_digits(text) * 100 + two_digits(text + 2);
   int m = two_digits(text + 4);

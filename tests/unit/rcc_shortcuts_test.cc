@@ -201,10 +201,11 @@ TEST(DateFilter, TurnsAwayOnlyLinesTheLineCheckDoesNotList) {
   };
   // Faulty lines, and forms the filter leaves to the line check.
   const char* const passed_on[] = {
-      "00001332 x",   "00000230 x",     "19950229 x",  "00000032 x",
-      "00000431 x",   "00001224x",      "0000@e+ x",   "0000@ee x",
-      "0000@e+1x",    "0000@e+12345 x", "0000@e+1mon", "1995@e+1 x",
-      "000012mon1 x", "0000 1224 x",    "000012"};
+      "00001332 x",   "00000230 x",     "19950229 x",   "00000032 x",
+      "00000431 x",   "00001224x",      "0000@e+ x",    "0000@ee x",
+      "0000@e+1x",    "0000@e+12345 x", "0000@e+1mon",  "1995@e+1 x",
+      "000012mon6 x", "000012monx x",   "000013mon1 x", "0000 1224 x",
+      "000012"};
   for (const auto& date : dates) {
     const int d = date[0], m = date[1], y = date[2];
     for (const filter_period& p : FILTER_PERIODS) {
@@ -237,6 +238,26 @@ TEST(DateFilter, TurnsAwayOnlyLinesTheLineCheckDoesNotList) {
           const std::string number = std::to_string(n < 0 ? -n : n);
           check("0000@e" + std::string(n < 0 ? "-" : "+") + number + " x");
           if (n >= 0) check("0000@E" + number);
+        }
+        // Weekdays of each month, as names of one to three letters in
+        // either case, with every N and a few faults (N 6 to 8, letters
+        // behind the name).
+        for (int lm = 0; lm <= 13; ++lm) {
+          for (int w = 1; w <= 7; ++w) {
+            const std::string name = weekday_name(w);
+            for (std::size_t cut = 1; cut <= 3 && cut <= name.size(); ++cut) {
+              std::string field = name.substr(0, cut);
+              if (lm % 2 == 1)
+                for (char& c : field) c = to_upper(c);
+              for (const char* n : {"", "0", "1", "2", "5", "6", "9", "x"}) {
+                for (int ly : {0, y - 1, y + 1}) {
+                  char year_field[8];
+                  std::snprintf(year_field, sizeof year_field, "%04d", ly);
+                  check(year_field + two(lm) + field + n + " x");
+                }
+              }
+            }
+          }
         }
         check("0000@e");
         check("0000@e\tx");
