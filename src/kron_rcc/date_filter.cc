@@ -159,8 +159,9 @@ bool line_cannot_hit(const date_filter& filter, const char* text,
   const int length = lm == 2 && d >= 29 && y != 0 && y != filter.year
                          ? month_length(lm, y)
                          : filter.lengths[lm];
+  // The last day of every month is that of any month the period touches.
   if (d == 99)
-    d = length;
+    d = m != 0 ? length : 0;
   else if (d > length)
     return false;
   if (y != 0 && (y < filter.year_first || y > filter.year_last)) return true;
