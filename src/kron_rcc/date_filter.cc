@@ -124,7 +124,7 @@ date_filter make_date_filter(const list_frame& f) {
     int d = f.today.day, m = f.month, y = f.year;
     add_day(filter, d, m, y);
     if (f.tomorrow) {
-      next_day(d, m, y);
+      next_real_day(d, m, y);
       add_day(filter, d, m, y);
     }
   } else {
