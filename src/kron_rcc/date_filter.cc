@@ -124,12 +124,18 @@ date_filter make_date_filter(const list_frame& f) {
     int d = f.today.day, m = f.month, y = f.year;
     add_day(filter, d, m, y);
     if (f.tomorrow) {
+      if (d == 31 && m == 12 && y == YEAR_LAST) return filter;
       next_real_day(d, m, y);
       add_day(filter, d, m, y);
     }
   } else {
     if (f.period_end - f.period_start > SPAN_MAX) return filter;
     const int first = date_to_day_number(1, 1, f.year) + f.period_start - 1;
+    // A period that runs over an end of the calendar is the line check's.
+    if (first < date_to_day_number(1, 1, YEAR_FIRST) ||
+        first + (f.period_end - f.period_start) - 1 >
+            date_to_day_number(31, 12, YEAR_LAST))
+      return filter;
     for (int i = 0; i < f.period_end - f.period_start; ++i) {
       int d = 0, m = 0, y = 0;
       day_number_to_date(first + i, d, m, y);

@@ -198,6 +198,8 @@ TEST(DateFilter, TurnsAwayOnlyLinesTheLineCheckDoesNotList) {
       {31, 1, 2026},
       {REFORM_FIRST_DAY - 1, REFORM_MONTH, REFORM_YEAR},
       {REFORM_LAST_DAY + 1, REFORM_MONTH, REFORM_YEAR},
+      {30, 12, 9999},
+      {2, 1, 1},
   };
   // Faulty lines, and forms the filter leaves to the line check.
   const char* const passed_on[] = {
@@ -215,7 +217,12 @@ TEST(DateFilter, TurnsAwayOnlyLinesTheLineCheckDoesNotList) {
                      << ", week from " << first_day);
         const list_frame f = filter_frame(p, d, m, y, first_day);
         const date_filter filter = make_date_filter(f);
-        ASSERT_TRUE(filter.active);
+        if (y == 9999 || y == 1) {
+          // The periods over an end of the calendar are the line check's.
+          if (!filter.active) continue;
+        } else {
+          ASSERT_TRUE(filter.active);
+        }
         for (const char* line : passed_on)
           EXPECT_FALSE(line_cannot_hit(filter, line, std::strlen(line)))
               << line;
