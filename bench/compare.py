@@ -287,6 +287,9 @@ def jobs(programs, cal, files, variants, sizes):
 
 def compare(opts, work):
     programs = {}
+    # The commit of the programs, taken when they are copied: the tree may
+    # move on while they are timed.
+    commit = commit_of_tree()
     for ed in [e for e in opts.editions.split(",") if e]:
         if ed not in EDITION_NAMES:
             raise Failure("unknown edition %r (en, de)" % ed)
@@ -332,7 +335,7 @@ def compare(opts, work):
 
     print("kron %s, commit %s" % (", ".join(
         "%s %s" % (ed, os.path.abspath(opts.kron if ed == "en" else opts.kron_de))
-        for ed in programs), commit_of_tree()))
+        for ed in programs), commit))
     print()
     print("| job | edition | kron ms | peer ms | kron/peer | kron/true "
           "| peer/true | wc -l ms | kron KiB | peer KiB | kron lines out "
