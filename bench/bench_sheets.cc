@@ -66,7 +66,7 @@ void BM_PrintYearSheet(benchmark::State& state) {
   if (!weekday_columns_flag) out_rows = 3, out_cols = 4;
   fill_month_grid(1995);
   stdout_to_null quiet;
-  for (auto _ : state) print_year_sheet();
+  for (auto _ : state) print_year_sheet({act_day, act_month, act_year});
 }
 BENCHMARK(BM_PrintYearSheet)->Arg(1)->Arg(0);
 
@@ -82,7 +82,7 @@ void BM_PrintYearSheetWeekNumbers(benchmark::State& state) {
     out_rows = 3, out_cols = 4;
   fill_month_grid(1995);
   stdout_to_null quiet;
-  for (auto _ : state) print_year_sheet();
+  for (auto _ : state) print_year_sheet({act_day, act_month, act_year});
 }
 BENCHMARK(BM_PrintYearSheetWeekNumbers)->Arg(1)->Arg(0);
 

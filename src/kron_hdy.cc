@@ -39,15 +39,6 @@ const char* seq_of(const hls_slot& slot) {
   return slot.seq != nullptr ? slot.seq : "";
 }
 
-// The actual date as a day of the year. While a sheet is built with -j,
-// act_day holds the day of the year already; that value exceeds the length
-// of act_month in every month but January, where both countings agree.
-int actual_year_day() {
-  if (act_month < 1 || act_month > 12) return act_day;
-  if (act_day > month_length(act_month, act_year)) return act_day;
-  return year_day(act_day, act_month, act_year);
-}
-
 // Appends printf-style text to `out`.
 template <typename... Args>
 void append_format(std::string& out, const char* format, Args... args) {
@@ -220,7 +211,8 @@ void export_holiday_of(const char* entry) {
   h.legal = holiday_mark(entry) != '*';
   const int yday = year_day(h.day, h.month, h.year);
   h.has_distance =
-      distance_of(h.month, h.year, yday, actual_year_day(), h.distance);
+      distance_of(h.month, h.year, yday, year_day(act_day, act_month, act_year),
+                  h.distance);
   export_holiday_entry(h);
 }
 
@@ -244,7 +236,7 @@ std::string holiday_entry(const char* name, char mark, int day, int month,
   }
 
   const int yday = year_day(day, month, yr);
-  const int today = actual_year_day();
+  const int today = year_day(act_day, act_month, act_year);
   append_day_piece(out, day, yday, mark, yday == today && yr == act_year);
 
   const char* word = julian_only                    ? hd_texts.julian_word

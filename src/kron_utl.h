@@ -167,8 +167,8 @@ int umlaut_length(const char* text);
 // from pct_date; false when pct_date is not a valid date.
 bool set_actual_date();
 
-// The actual date as the last set_actual_date made it. act_day.. may hold
-// another date while a sheet is built; this one stays.
+// The actual date as the last set_actual_date made it, whatever has been
+// stored in act_day.. since.
 void recorded_actual_date(int& day, int& month, int& year);
 
 // --- usage line and hint -----------------------------------------------------

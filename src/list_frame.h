@@ -42,8 +42,8 @@ struct list_frame {
 
   // The actual date of the run, from which %d %w %m %y count.
   list_date actual;
-  // The date the printed list highlights as today: the caller's actual
-  // date (a sheet of a day period moves it to that day).
+  // The date the printed list highlights as today: the actual date, also
+  // when the period moves `today`.
   list_date marked;
 
   // The period kind and its flags, as the period leaves them: a month or

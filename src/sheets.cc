@@ -194,10 +194,11 @@ bool put_marked_cell(int cell, bool after_mark, const char* start,
   return true;
 }
 
-void print_cell(cell_run& run, int cell, int cell_month, int cell_year) {
+void print_cell(cell_run& run, int cell, int cell_month, int cell_year,
+                const list_date& today) {
   const hls_slot* start = nullptr;
   const hls_slot* end = nullptr;
-  switch (cell_mark(cell, cell_month, cell_year)) {
+  switch (cell_mark(cell, cell_month, cell_year, today)) {
     case CELL_ACTUAL:
       start = &hls1_start;
       end = &hls1_end;
@@ -292,10 +293,13 @@ bool year_sheet_two_years() {
   return two_years && year < YEAR_LAST;
 }
 
-int cell_mark(int cell, int cell_month, int cell_year) {
+int cell_mark(int cell, int cell_month, int cell_year, const list_date& today) {
   const int value = day_cells[cell];
   if (!highlight_flag || value == 0) return CELL_PLAIN;
-  if (value == act_day && cell_month == act_month && cell_year == act_year)
+  // Under -j the cells hold days of the year, so today's day is taken as one.
+  if (cell_month == today.month && cell_year == today.year &&
+      value == (cal_julian_flag ? year_day(today.day, today.month, today.year)
+                                : today.day))
     return CELL_ACTUAL;
   const int* marks = hd_marks[cell_month - 1];
   for (int i = 0; i < 12 && marks[i] != 0; ++i)
@@ -376,10 +380,10 @@ bool print_marked_cell(int cell, bool after_mark, const char* start,
 // --- sheets
 // ---------------------------------------------------------------------
 
-void print_month_sheet() {
+void print_month_sheet(const list_date& today) {
   if (month < 1 || month > 12) return;
   if (html_flag) {
-    html_sheet(false);
+    html_sheet(false, today);
     return;
   }
   const int w = format_len;
@@ -399,7 +403,7 @@ void print_month_sheet() {
       cell_run run;
       if (week_numbers_flag) put_week_field(run, grid_week(month - 1, r));
       for (int c = 0; c < 7; ++c)
-        print_cell(run, base + 7 * r + c, month, year);
+        print_cell(run, base + 7 * r + c, month, year, today);
       line_print();
     }
   } else {
@@ -411,7 +415,7 @@ void print_month_sheet() {
       line_left(weekday_name(weekday_after(start_day, r)), field);
       cell_run run;
       for (int wk = 0; wk < 6; ++wk)
-        print_cell(run, base + 7 * wk + r, month, year);
+        print_cell(run, base + 7 * wk + r, month, year, today);
       line_print();
     }
     if (week_numbers_flag) {
@@ -422,9 +426,9 @@ void print_month_sheet() {
   }
 }
 
-void print_year_sheet() {
+void print_year_sheet(const list_date& today) {
   if (html_flag) {
-    html_sheet(true);
+    html_sheet(true, today);
     return;
   }
   const int w = format_len;
@@ -477,7 +481,7 @@ void print_year_sheet() {
           }
           for (int c = 0; c < 7; ++c)
             print_cell(run, CELLS_PER_MONTH * slot + 7 * r + c,
-                       grid_slot_month(slot), grid_slot_year(slot));
+                       grid_slot_month(slot), grid_slot_year(slot), today);
         }
         line_print();
       }
@@ -498,7 +502,7 @@ void print_year_sheet() {
           int slot = first + j;
           for (int wk = 0; wk < 6; ++wk)
             print_cell(run, CELLS_PER_MONTH * slot + 7 * wk + r,
-                       grid_slot_month(slot), grid_slot_year(slot));
+                       grid_slot_month(slot), grid_slot_year(slot), today);
         }
         line_print();
       }

@@ -2,6 +2,8 @@
 // walk over the months and years that the command selects.
 #pragma once
 
+#include "list_frame.h"
+
 constexpr int GRID_CELLS = 12 * 42;  // twelve months of 6 x 7 cells
 
 extern int day_cells[GRID_CELLS];   // day of the month (day of year with -j)
@@ -12,12 +14,13 @@ extern int yday_cells[GRID_CELLS];  // day of the year
 // column c (column 0 is start_day). The caller clears the grids first.
 void fill_month_grid(int year);
 
-// The sheet of `month` of `year` (fiscal_month must be 1).
-void print_month_sheet();
+// The sheet of `month` of `year` (fiscal_month must be 1), highlighting
+// `today` (a date, also when the cells count days of the year).
+void print_month_sheet(const list_date& today);
 
 // The year sheet (or span) of `year` from fiscal_month, out_rows blocks of
-// out_cols months.
-void print_year_sheet();
+// out_cols months, highlighting `today` as print_month_sheet does.
+void print_year_sheet(const list_date& today);
 
 // Columns of a week line of a year sheet block of `months` months in the
 // layout of weekday_columns_flag with cells of format_len, with or without
@@ -43,17 +46,18 @@ int grid_slot_year(int slot);
 void grid_cell_date(int slot, int cell, int& day, int& month, int& year);
 
 // How a filled cell of month `cell_month` of `cell_year` is marked: as the
-// actual day, as a legal holiday, or not at all (always CELL_PLAIN without
-// highlighting).
+// day `today` (CELL_ACTUAL, the day the sheet highlights), as a legal
+// holiday, or not at all (always CELL_PLAIN without highlighting).
 enum { CELL_PLAIN, CELL_ACTUAL, CELL_HOLIDAY };
-int cell_mark(int cell, int cell_month, int cell_year);
+int cell_mark(int cell, int cell_month, int cell_year, const list_date& today);
 
 // True when the title of the year sheet now drawn names two years (its span
 // runs into the next year).
 bool year_sheet_two_years();
 
 // Every sheet the command selects, with the lists that follow each sheet of
-// a multi-sheet command.
+// a multi-sheet command. The sheets highlight the actual day, or the far end
+// of a fixed-date period of days; the actual date itself is left alone.
 void print_calendar_sheets();
 
 // After a sheet made for a fixed-date week period: the year of the sheet's

@@ -10,11 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "list_frame.h"
+
 // Takes the sheet that print_month_sheet (`year_sheet` false) or
 // print_year_sheet would draw now: its months from the grid, its marks from
-// the holiday marks and the actual date, its holiday names from the holiday
-// list. Writes the sheet before it.
-void html_sheet(bool year_sheet);
+// the holiday marks and `today` (the day the sheet highlights), its holiday
+// names from the holiday list. Writes the sheet before it.
+void html_sheet(bool year_sheet, const list_date& today);
 
 // One entry of the fixed date list: its date and its expanded text (as the
 // list holds it: '~' starts a line, "\~" is a '~'). It goes into the box of

@@ -171,7 +171,7 @@ std::string sheet_title(bool year_sheet) {
   return title + buf;
 }
 
-month_table take_month(int slot) {
+month_table take_month(int slot, const list_date& today) {
   month_table t;
   t.month = grid_slot_month(slot);
   t.year = grid_slot_year(slot);
@@ -182,7 +182,7 @@ month_table take_month(int slot) {
     box& b = t.boxes[i];
     b.filled = true;
     grid_cell_date(slot, cell, b.day, b.month, b.year);
-    b.mark = cell_mark(cell, t.month, t.year);
+    b.mark = cell_mark(cell, t.month, t.year, today);
     char number[32];
     if (cal_both_dates_flag)
       std::snprintf(number, sizeof number, "%d(%d)", day_cells[cell],
@@ -455,7 +455,7 @@ void write_sheet() {
 
 }  // namespace
 
-void html_sheet(bool year_sheet) {
+void html_sheet(bool year_sheet, const list_date& today) {
   write_sheet();
   if (suppr_cal_flag) return;  // -u: no sheet, the lists stay
   current.open = true;
@@ -463,12 +463,12 @@ void html_sheet(bool year_sheet) {
   current.title = sheet_title(year_sheet);
   if (first_title.empty()) first_title = current.title;
   if (!year_sheet) {
-    current.months.push_back(take_month(month - 1));
+    current.months.push_back(take_month(month - 1, today));
   } else {
     const int count = out_rows * out_cols < 12 ? out_rows * out_cols : 12;
     for (int slot = 0; slot < count; ++slot) {
       if (grid_slot_year(slot) > YEAR_LAST) break;
-      current.months.push_back(take_month(slot));
+      current.months.push_back(take_month(slot, today));
     }
   }
   take_holidays();

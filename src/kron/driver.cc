@@ -368,10 +368,7 @@ int run(int argc, char* argv[]) {
   } else {
     is_leap_year = february_days(year) == 29;
     if (is_fiscal_year) fiscal_month = month_list[0];
-    int saved_day = act_day;
-    if (cal_julian_flag) act_day = year_day(act_day, act_month, act_year);
     if (is_holiday_year(year, fiscal_month)) holiday_table(false, true);
-    act_day = saved_day;
   }
 
   // The lists, unless the sheet printer made them per month.

@@ -99,8 +99,9 @@ int week_sheet_year = 0;
 
 void print_calendar_sheets() {
   week_sheet_year = 0;
-  const int remembered_act_day = act_day;
-  if (cal_julian_flag) act_day = year_day(act_day, act_month, act_year);
+  // The day the sheets highlight: the actual day, or the far end of a
+  // period of days.
+  list_date today{act_day, act_month, act_year};
 
   const sheet_kind kind = command_kind();
   int sheets = list_entries();
@@ -139,15 +140,11 @@ void print_calendar_sheets() {
         if (year_list[i] != 0) year = year_list[i];
         if (i > 0) prev_year = year;
         if (day_period) {
-          int a = cal_julian_flag
-                      ? act_day
-                      : year_day(remembered_act_day, act_month, act_year);
+          int a = year_day(act_day, act_month, act_year);
           a += rc_forwards_flag ? rc_period : -rc_period;
           // The far end counts the days that exist, as the list does.
-          if (reduced_year_day_to_date(a, act_year, day, month)) {
-            act_month = month;
-            act_day = cal_julian_flag ? year_day(day, month, act_year) : day;
-          }
+          if (reduced_year_day_to_date(a, act_year, day, month))
+            today = {day, month, act_year};
         }
         break;
       case MONTH_RANGE:
@@ -205,14 +202,14 @@ void print_calendar_sheets() {
                              !week_two_months_flag &&
                              (month != 0 || is_ext_list || is_ext_range);
     if (month_sheet) {
-      print_month_sheet();
+      print_month_sheet(today);
       if (is_ext_list || is_ext_range || sheets > 1) {
         if (rc_use_flag) fixed_date_list();
         if (holiday_flag && is_holiday_year(year, fiscal_month))
           print_holiday_list();
       }
     } else {
-      print_year_sheet();
+      print_year_sheet(today);
       if (rc_use_flag && (is_ext_list || is_ext_range)) fixed_date_list();
       if (is_ext_year && holiday_flag && is_holiday_year(year, fiscal_month))
         print_holiday_list();
@@ -229,9 +226,5 @@ void print_calendar_sheets() {
     fiscal_month = month;
     year = act_year;
     is_leap_year = february_days(year) == 29;
-  } else if (day_period) {
-    set_actual_date();
-  } else if (cal_julian_flag) {
-    act_day = remembered_act_day;
   }
 }

@@ -2414,4 +2414,32 @@ SHEET_LISTS = [
          check=in_order("December 0400", absent=["Eternal holiday list"])),
 ]
 
+# The fixed date list after each sheet of days of the year (-j; -u drops
+# the sheets) still marks the actual day by its date: 15 March, not a date
+# of day 74. The second year of a range has no actual day.
+TODAY_AND_TOMORROW = {"kronrc": "00000315 A today\n00000316 B tomorrow\n"}
+SHEET_LISTS += [
+    dict(name="en_julian_sheets_keep_the_actual_day_of_the_list", ed="en",
+         args=["%19950315", "-u", "-j", "-c", "2,3"],
+         files=TODAY_AND_TOMORROW,
+         stdout=text("",
+                     "Fixed date list:",
+                     "",
+                     "Wed, Mar \x1115'th\x101995: A today",
+                     "Thu, Mar  16'th 1995: B tomorrow")),
+    dict(name="de_julian_sheets_keep_the_actual_day_of_the_list", ed="de",
+         args=["%19950315", "-u", "-j", "-c", "1995+1996"],
+         files=TODAY_AND_TOMORROW,
+         stdout=text("",
+                     "Terminliste:",
+                     "",
+                     "Mi, \x1115\x10M\x84r 1995: A today",
+                     "Do,  16 M\x84r 1995: B tomorrow",
+                     "",
+                     "Terminliste:",
+                     "",
+                     "Fr,  15 M\x84r 1996: A today",
+                     "Sa,  16 M\x84r 1996: B tomorrow")),
+]
+
 CASES = CASES + SHEET_LISTS

@@ -65,6 +65,14 @@ std::vector<std::string> captured(F print) {
   return split_lines(testing::internal::GetCapturedStdout());
 }
 
+// The sheets with the actual date as the day they highlight.
+void print_month() {
+  print_month_sheet({act_day, act_month, act_year});
+}
+void print_year() {
+  print_year_sheet({act_day, act_month, act_year});
+}
+
 // The cell in which `day` of grid slot `slot` stands, or -1.
 int cell_of(int slot, int day) {
   for (int c = 42 * slot; c < 42 * slot + 42; ++c)
@@ -94,7 +102,7 @@ class Sheets : public testing::Test {
     month = 12;
     year = 1995;
     fill_month_grid(year);
-    auto lines = captured(print_month_sheet);
+    auto lines = captured(print_month);
     EXPECT_EQ(lines.size(), 9u);
     lines.erase(lines.begin(), lines.begin() + 3);
     return lines;
@@ -242,7 +250,7 @@ TEST_F(Sheets, NoMarksWithoutHighlightingOrOutsideTheActualYear) {
 TEST_F(Sheets, DayOfYearCells) {
   cal_julian_flag = true;
   format_len = 4;
-  act_day = 349;  // 15 December 1995 as a day of the year
+  // The actual day 15 December 1995 is marked as day 349 of the year.
   hd_marks[11][0] = 359;
   auto weeks = december_weeks();
   EXPECT_EQ(weeks[2],
@@ -286,7 +294,7 @@ TEST_F(Sheets, MonthTitleIsCentredOverTheWeek) {
     SCOPED_TRACE(c.month);
     month = c.month;
     year = 1995;
-    auto lines = captured(print_month_sheet);
+    auto lines = captured(print_month);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1],
@@ -304,7 +312,7 @@ TEST_F(Sheets, MonthWithWeekdaysAsRows) {
   month = 6;
   year = 1995;
   fill_month_grid(year);
-  auto lines = captured(print_month_sheet);
+  auto lines = captured(print_month);
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[1], std::string(month_name(6)) + " 1995");
   EXPECT_EQ(lines[2], "");
@@ -347,7 +355,7 @@ TEST_F(Sheets, YearTitleNamesTwoYearsOnlyForSpansIntoTheNext) {
     year = c.year;
     out_rows = 4;
     out_cols = 3;
-    auto lines = captured(print_year_sheet);
+    auto lines = captured(print_year);
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[2], c.title);
   }
@@ -357,7 +365,7 @@ TEST_F(Sheets, YearSheetBlocks) {
   weekday_columns_flag = true;
   year = 1995;
   fill_month_grid(year);
-  auto lines = captured(print_year_sheet);
+  auto lines = captured(print_year);
   // 2 + title + 2, four blocks of 8 lines with two empty lines between.
   ASSERT_EQ(lines.size(), 5u + 4 * 8 + 3 * 2);
   for (int i : {0, 1, 3, 4, 13, 14, 23, 24, 33, 34}) EXPECT_EQ(lines[i], "");
@@ -386,7 +394,7 @@ TEST_F(Sheets, YearSheetWithWeekdaysAsRows) {
   out_cols = 4;
   year = 1995;
   fill_month_grid(year);
-  auto lines = captured(print_year_sheet);
+  auto lines = captured(print_year);
   ASSERT_EQ(lines.size(), 5u + 3 * 9 + 2 * 2);
   EXPECT_EQ(lines[2], std::string(38 - 2, ' ') + "1995");
   // Each name starts one column into its month, behind the 4 columns of
@@ -417,7 +425,7 @@ TEST_F(Sheets, ActualDayInTheSecondYearOfASpan) {
       "15\x10";
   auto count_marks = [&] {
     int n = 0;
-    for (const auto& line : captured(print_year_sheet))
+    for (const auto& line : captured(print_year))
       n += line.find(marked) != std::string::npos;
     return n;
   };

@@ -128,12 +128,10 @@ TEST_F(HolidayEntryEn, NeighbourYearsOfASpanShowDistances) {
             "1995  =  -223 days");
 }
 
-// Under -j the sheet printer and the driver hold the actual day as a day of
-// the year only for a while; the distance is the same either way.
+// Sheets of days of the year (-j) leave the distance as it is.
 TEST_F(HolidayEntryEn, JulianSheetsKeepTheDistance) {
-  cal_julian_flag = true;
   const std::string plain = line("Good Friday", ' ', 14, 4, 1995);
-  set_actual(216, 8, 1995);
+  cal_julian_flag = true;
   EXPECT_EQ(line("Good Friday", ' ', 14, 4, 1995), plain);
   set_actual(10, 1, 1995);
   EXPECT_EQ(line("New Year's Day", ' ', 1, 1, 1995).substr(33),
