@@ -49,10 +49,10 @@ def entry(ed, weekday, month, day, year, text=''):
     return "%s, %3d %s %d:%s" % (weekday, day, month, year, tail)
 
 
-def days(spec):
+def days(pattern):
     """'Sep 25-30, Oct 1' -> [('Sep', 25), ..., ('Sep', 30), ('Oct', 1)]."""
     out = []
-    for piece in spec.split(','):
+    for piece in pattern.split(','):
         month, numbers = piece.split()
         first, _, last = numbers.partition('-')
         for d in range(int(first), int(last or first) + 1):
@@ -60,12 +60,12 @@ def days(spec):
     return out
 
 
-def week_lines(ed, spec, year, next_year_from=None):
+def week_lines(ed, pattern, year, next_year_from=None):
     """The seven days of a week N, Monday first; the days from the month
     `next_year_from` on (January) belong to the next year."""
     names = EN_WEEKDAYS if ed == 'en' else DE_WEEKDAYS
     lines = []
-    for weekday, (month, d) in zip(names, days(spec)):
+    for weekday, (month, d) in zip(names, days(pattern)):
         y = year + 1 if month == next_year_from else year
         lines.append(entry(ed, weekday, month, d, y))
     return lines
@@ -147,8 +147,8 @@ DE_WEEKS = [
 CASES = []
 for ed, date, year, weeks in (('en', '%17520601', 1752, EN_WEEKS),
                               ('de', '%15820601', 1582, DE_WEEKS)):
-    for n, spec in weeks:
-        lines = week_lines(ed, spec, year, next_year_from='Jan')
+    for n, pattern in weeks:
+        lines = week_lines(ed, pattern, year, next_year_from='Jan')
         CASES.append(dict(
             name='week_%d_%s' % (n, ed), ed=ed,
             args=[date, '-H', 'no', '-fnone', '-C%dw' % n],
