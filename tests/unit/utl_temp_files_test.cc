@@ -62,7 +62,11 @@ TEST_F(TempFiles, EachCleanupSignalRemovesTheFileAndStillEndsTheRun) {
     SCOPED_TRACE(sig);
     EXPECT_EXIT(
         {
-          std::signal(SIGQUIT, SIG_DFL);
+          // Undo a SIGQUIT ignored by whoever started the tests, but keep
+          // the handler an earlier test of this process may have installed.
+          struct sigaction now;
+          sigaction(SIGQUIT, nullptr, &now);
+          if (now.sa_handler == SIG_IGN) std::signal(SIGQUIT, SIG_DFL);
           make(TEMP_MAIL);
           std::raise(sig);
           std::_Exit(92);
