@@ -21,6 +21,7 @@
 #include "edition/holidays.h"
 #include "export/export.h"
 #include "html/html.h"
+#include "kron_rcu/entries.h"
 #include "kron_tty.h"
 #include "kron_utl.h"
 
@@ -196,12 +197,7 @@ void add_holiday(const holiday_rule& rule, int yr, int index, int span_start,
 // Hands a list entry to the export: its date, name, kind and distance.
 void export_holiday_of(const char* entry) {
   export_holiday h{};
-  h.year = 0;
-  for (int k = 0; k < len_year_max; ++k)
-    h.year = h.year * 10 + (entry[k] - '0');
-  const char* md = entry + len_year_max;
-  h.month = (md[0] - '0') * 10 + (md[1] - '0');
-  h.day = (md[2] - '0') * 10 + (md[3] - '0');
+  read_entry_date(entry, h.day, h.month, h.year);
   const int name_pos = len_year_max + 5;
   std::string_view name(entry + name_pos,
                         static_cast<std::size_t>(

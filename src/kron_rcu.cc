@@ -429,15 +429,6 @@ void add_entry_text(const char* text, line_builder& line, int indent) {
   if (line.len - prefix_bytes > room) line.len = prefix_bytes + room;
 }
 
-// The date an entry begins with.
-void date_of_entry(const char* e, int& d, int& m, int& y) {
-  y = 0;
-  for (int k = 0; k < len_year_max; ++k) y = y * 10 + (e[k] - '0');
-  const char* md = e + len_year_max;
-  m = (md[0] - '0') * 10 + (md[1] - '0');
-  d = (md[2] - '0') * 10 + (md[3] - '0');
-}
-
 void print_entries(const list_date& today, pending_dates& pending) {
   const bool grouped = rc_grp_sep != nullptr;
   const std::string sep = grouped ? group_separator() : std::string();
@@ -473,7 +464,7 @@ void print_entries(const list_date& today, pending_dates& pending) {
 
     if (std::strncmp(e, columns_date, date_len) != 0) {
       int d, m, y;
-      date_of_entry(e, d, m, y);
+      read_entry_date(e, d, m, y);
       columns.len = 0;
       date_columns(d, m, y, today, columns, columns_visible);
       std::memcpy(columns_date, e, date_len);
@@ -534,7 +525,7 @@ void export_entries(pending_dates& pending) {
       }
     }
     export_entry entry{};
-    date_of_entry(e, entry.day, entry.month, entry.year);
+    read_entry_date(e, entry.day, entry.month, entry.year);
     entry.text = text;
     entry.kind = source.kind;
     if (source.kind == SOURCE_FILE) {
@@ -549,7 +540,7 @@ void export_entries(pending_dates& pending) {
 void html_entries(pending_dates& pending) {
   visit_entries(pending, [](const char* e, std::string_view text) {
     int d, m, y;
-    date_of_entry(e, d, m, y);
+    read_entry_date(e, d, m, y);
     html_fixed_date(d, m, y, text);
   });
 }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "chars.h"
 #include "console.h"
 #include "encoding.h"
 #include "kron_rcu/entries.h"
@@ -248,21 +249,9 @@ std::size_t copy_plain(std::string_view text, std::size_t from,
   return i;
 }
 
-char* put_digits(char* out, int value, int width) {
-  for (int i = width - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  }
-  return out + width;
-}
-
 char* put_date(char* out, int day, int month, int year) {
-  static constexpr char pairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343"
-      "53637383940414243444546474849505152535455565758596061626364656667686970"
-      "7172737475767778798081828384858687888990919293949596979899";
   auto pair = [&out](int v) {
-    std::memcpy(out, pairs + 2 * v, 2);
+    std::memcpy(out, DIGIT_PAIRS.text + 2 * v, 2);
     out += 2;
   };
   pair(year / 100 % 100);

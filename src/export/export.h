@@ -55,9 +55,6 @@ std::uint64_t entry_hash(char list, std::string_view text);
 std::string_view export_uid(char (&out)[UID_SIZE], int day, int month, int year,
                             std::uint64_t hash, int occurrence);
 
-// Writes `value` (0 or more) with `width` digits, leading zeros, at `out`;
-// returns the position after them.
-char* put_digits(char* out, int value, int width);
 // Writes the date as yyyymmdd at `out` (years 1..9999); returns the
 // position after it.
 char* put_date(char* out, int day, int month, int year);

@@ -75,6 +75,14 @@ std::uint32_t origin_index(const char* origin) {
 
 }  // namespace
 
+void read_entry_date(const char* entry, int& day, int& month, int& year) {
+  year = 0;
+  for (int k = 0; k < len_year_max; ++k) year = year * 10 + (entry[k] - '0');
+  const char* md = entry + len_year_max;
+  month = (md[0] - '0') * 10 + (md[1] - '0');
+  day = (md[2] - '0') * 10 + (md[3] - '0');
+}
+
 void store_entry(const char* entry, std::size_t len, int& count,
                  const entry_source& source) {
   if (rc_elems == nullptr) {

@@ -24,6 +24,10 @@ struct entry_source {
   int kind;            // SOURCE_*
 };
 
+// The date of `entry` (or of a holiday list entry, which has the same
+// form): the year in len_year_max digits, then month and day in two each.
+void read_entry_date(const char* entry, int& day, int& month, int& year);
+
 // Appends a copy of `entry` (`len` bytes and its terminator) as entry
 // number `count` and counts it, unless it equals the entry before it.
 // Grows rc_elems as needed; no memory ends the run with 124. In a list that
