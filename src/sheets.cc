@@ -69,7 +69,11 @@ void line_put(const char* text) {
 }
 
 void line_blanks(int n) {
-  for (; n > 0 && line_len < MAX_TEXT; --n) line_buf[line_len++] = ' ';
+  if (n > MAX_TEXT - line_len) n = MAX_TEXT - line_len;
+  if (n > 0) {
+    std::memset(line_buf + line_len, ' ', static_cast<std::size_t>(n));
+    line_len += n;
+  }
   line_buf[line_len] = '\0';
 }
 
@@ -479,9 +483,11 @@ void print_year_sheet(const list_date& today) {
           } else if (j > 0) {
             line_blanks(gap);
           }
+          const int slot_month = grid_slot_month(slot);
+          const int slot_year = grid_slot_year(slot);
           for (int c = 0; c < 7; ++c)
-            print_cell(run, CELLS_PER_MONTH * slot + 7 * r + c,
-                       grid_slot_month(slot), grid_slot_year(slot), today);
+            print_cell(run, CELLS_PER_MONTH * slot + 7 * r + c, slot_month,
+                       slot_year, today);
         }
         line_print();
       }
@@ -500,9 +506,11 @@ void print_year_sheet(const list_date& today) {
         cell_run run;
         for (int j = 0; j < count; ++j) {
           int slot = first + j;
+          const int slot_month = grid_slot_month(slot);
+          const int slot_year = grid_slot_year(slot);
           for (int wk = 0; wk < 6; ++wk)
-            print_cell(run, CELLS_PER_MONTH * slot + 7 * wk + r,
-                       grid_slot_month(slot), grid_slot_year(slot), today);
+            print_cell(run, CELLS_PER_MONTH * slot + 7 * wk + r, slot_month,
+                       slot_year, today);
         }
         line_print();
       }
