@@ -15,6 +15,7 @@
 #include "kron_rcu.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -241,22 +242,28 @@ void complete_dates(const list_frame& f) {
 // --- output
 // -----------------------------------------------------------------------
 
-// One output line under construction; pieces that do not fit are cut (the
-// printed line is cut at MAX_TEXT anyway).
+// Bytes an output line is put together in, its terminator included.
+constexpr int LINE_ROOM = 2 * TEXT_BUF;
+
+// One output line under construction in LINE_ROOM bytes at `buf`; pieces
+// that do not fit are cut (the printed line is cut at MAX_TEXT anyway).
 struct line_builder {
-  char buf[2 * TEXT_BUF];
+  char* buf;
   int len = 0;
 
+  explicit line_builder(char* room) : buf(room) {}
   void add(const char* s, std::size_t n) {
-    const std::size_t room = sizeof buf - 1 - static_cast<std::size_t>(len);
-    if (n > room) n = room;
+    n = std::min(n, room());
     std::memcpy(buf + len, s, n);
     len += static_cast<int>(n);
   }
   void add(const char* s) { add(s, std::strlen(s)); }
   void add(char c) { add(&c, 1); }
   void blanks(int n) {
-    for (int i = 0; i < n; ++i) add(' ');
+    const std::size_t count =
+        std::min(static_cast<std::size_t>(std::max(n, 0)), room());
+    std::memset(buf + len, ' ', count);
+    len += static_cast<int>(count);
   }
   // `value` right-aligned in `width` columns, padded with `pad` ("%*d",
   // "%0*d"); negative values do not occur here.
@@ -269,6 +276,52 @@ struct line_builder {
     } while (value > 0 && n < 15);
     for (int i = n; i < width; ++i) add(pad);
     while (n > 0) add(digits[--n]);
+  }
+
+ private:
+  std::size_t room() const {
+    return static_cast<std::size_t>(LINE_ROOM - 1 - len);
+  }
+};
+
+// The lines of the list on their way out. Where print_text would write each
+// line as it is, the lines are gathered in a block and written in large
+// pieces; on a terminal each line goes through print_text, which converts
+// the highlighting sequences and pages.
+struct list_writer {
+  static constexpr std::size_t BLOCK = 32 * 1024;  // bytes gathered at most
+
+  FILE* out = plain_stream(stdout);  // none: line by line
+  std::size_t used = 0;
+  char block[BLOCK];
+
+  // Where the next line is put together: LINE_ROOM bytes.
+  char* room() {
+    if (used > BLOCK - LINE_ROOM) flush();
+    return block + used;
+  }
+  // The line put together at room(), `len` bytes of it, cut at MAX_TEXT.
+  void end_line(int len) {
+    char* line = block + used;
+    len = std::min(len, MAX_TEXT);
+    if (out == nullptr) {
+      line[len] = '\0';
+      print_text(stdout, line, OUT_TEXT);
+      return;
+    }
+    line[len] = '\n';
+    used += static_cast<std::size_t>(len) + 1;
+  }
+  // A line of its own, such as the group separator.
+  void text_line(const std::string& text) {
+    line_builder line(room());
+    line.add(text.data(), cut_length(text, MAX_TEXT));
+    end_line(line.len);
+  }
+  // Writes what is gathered; before anything else is written.
+  void flush() {
+    if (used > 0) std::fwrite(block, 1, used, out);
+    used = 0;
   }
 };
 
@@ -390,24 +443,34 @@ void date_columns(int d, int m, int y, const list_date& today, line_builder& s,
       hidden;
 }
 
-// Appends the text of an entry after the columns: '~' continues on a new
-// screen line under the text's first character, "\~" is a '~'. The line
-// holds at most MAX_TEXT characters.
-void add_entry_text(const char* text, line_builder& line, int indent) {
+// Appends the `text_len` bytes of an entry's text after the columns: '~'
+// continues on a new screen line under the text's first character, "\~" is
+// a '~'. The line holds at most MAX_TEXT characters. An entry that cannot
+// be printed ends the run, after what `out` holds has been written.
+void add_entry_text(const char* text, std::size_t text_len, line_builder& line,
+                    int indent, list_writer& out) {
   const int prefix_bytes = line.len;
   const int room = std::max(0, MAX_TEXT - prefix_bytes);
-  std::size_t t_len = strnlen(text, static_cast<std::size_t>(room));
+  const std::size_t t_len = std::min(text_len, static_cast<std::size_t>(room));
   if (t_len <= 1) return;
   const char* tilde = static_cast<const char*>(std::memchr(text, '~', t_len));
   if (tilde == nullptr) {
     // A text cut at the room loses the character the cut would split.
-    line.add(text, cut_length(std::string_view(text, strnlen(text, room + 3u)),
-                              static_cast<std::size_t>(room)));
+    const std::size_t room_bytes = static_cast<std::size_t>(room);
+    line.add(text,
+             text_len <= room_bytes
+                 ? text_len
+                 : cut_length(std::string_view(
+                                  text, std::min(text_len, room_bytes + 3)),
+                              room_bytes));
     return;
   }
   if (rc_show_origin_flag) {
     const void* close = std::memchr(text, ')', t_len);
-    if (close == nullptr) my_error(ERR_INTERNAL, "", 0, "", 0);
+    if (close == nullptr) {
+      out.flush();
+      my_error(ERR_INTERNAL, "", 0, "", 0);
+    }
     indent += static_cast<int>(text_width(
         std::string_view(text, static_cast<const char*>(close) - text + 1)));
   }
@@ -429,6 +492,17 @@ void add_entry_text(const char* text, line_builder& line, int indent) {
   if (line.len - prefix_bytes > room) line.len = prefix_bytes + room;
 }
 
+// Whether the dates of `date_len` bytes at `a` and `b` are the same; a date
+// is eight bytes, which compare as one word.
+bool same_date(const char* a, const char* b, std::size_t date_len) {
+  if (date_len != sizeof(std::uint64_t))
+    return std::memcmp(a, b, date_len) == 0;
+  std::uint64_t x, y;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  return x == y;
+}
+
 void print_entries(const list_date& today, pending_dates& pending) {
   const bool grouped = rc_grp_sep != nullptr;
   const std::string sep = grouped ? group_separator() : std::string();
@@ -439,30 +513,41 @@ void print_entries(const list_date& today, pending_dates& pending) {
     print_line(title);
     print_line("");
   }
-  const int width = digits_of(rc_elems_count);
+  const int count = rc_elems_count;
+  char** const entries = rc_elems;
+  const bool counted = rc_count_flag, omit_date = rc_omit_date_flag;
+  const int width = digits_of(count);
   const std::size_t date_len = static_cast<std::size_t>(len_year_max) + 4;
   int number = 0;
-  char* previous = nullptr;
-  // Entries of one date share their columns: build them once per date.
-  line_builder columns;
+  const char* previous = nullptr;
+  std::size_t previous_len = 0;
+  // Entries of one date share their columns: they are built once per date,
+  // when `columns_date`, the date of the entry before, changes.
+  char columns_room[LINE_ROOM];
+  line_builder columns(columns_room);
   int columns_visible = 0;
   char columns_date[16] = "";
-  line_builder line;
+  list_writer out;
   std::size_t next_range = 0;
-  for (int i = 0; i < rc_elems_count; ++i) {
+  for (int i = 0; i < count; ++i) {
     pending.order_from(static_cast<std::size_t>(i), next_range);
-    if (i + static_cast<int>(PREFETCH_AHEAD) < rc_elems_count)
-      prefetch(rc_elems[i + static_cast<int>(PREFETCH_AHEAD)]);
-    char* e = rc_elems[i];
-    if (previous != nullptr && std::strcmp(e, previous) == 0) continue;
-    const bool same_date =
-        previous != nullptr && std::strncmp(e, previous, date_len) == 0;
-    if (grouped && previous != nullptr && !same_date) print_line(sep);
-    const bool repeated = rc_omit_date_flag && same_date;
+    if (i + static_cast<int>(PREFETCH_AHEAD) < count)
+      prefetch(entries[i + static_cast<int>(PREFETCH_AHEAD)]);
+    const char* e = entries[i];
+    const std::size_t len = std::strlen(e);
+    // An entry identical to the one before is not printed again.
+    if (previous != nullptr && len == previous_len &&
+        std::memcmp(e, previous, len) == 0)
+      continue;
+    const bool new_date =
+        len < date_len || !same_date(e, columns_date, date_len);
+    if (grouped && previous != nullptr && new_date) out.text_line(sep);
+    const bool repeated = omit_date && previous != nullptr && !new_date;
     previous = e;
+    previous_len = len;
     ++number;
 
-    if (std::strncmp(e, columns_date, date_len) != 0) {
+    if (new_date) {
       int d, m, y;
       read_entry_date(e, d, m, y);
       columns.len = 0;
@@ -471,8 +556,8 @@ void print_entries(const list_date& today, pending_dates& pending) {
       columns_date[date_len] = '\0';
     }
 
-    line.len = 0;
-    if (rc_count_flag) {
+    line_builder line(out.room());
+    if (counted) {
       line.number(number, width, '0');
       line.add(")  ");
     }
@@ -481,12 +566,12 @@ void print_entries(const list_date& today, pending_dates& pending) {
       line.blanks(columns_visible);
     else
       line.add(columns.buf, static_cast<std::size_t>(columns.len));
-    const char* text = e + strnlen(e, date_len);
-    add_entry_text(text, line, prefix_visible + 1);
-    // The builder's buffer goes to the writer as it is, cut at MAX_TEXT.
-    line.buf[std::min(line.len, MAX_TEXT)] = '\0';
-    print_text(stdout, line.buf, OUT_TEXT);
+    // The text begins with the blank after the date.
+    const std::size_t text_at = std::min(len, date_len);
+    add_entry_text(e + text_at, len - text_at, line, prefix_visible + 1, out);
+    out.end_line(line.len);
   }
+  out.flush();
 }
 
 // Visits the entries in the order print_entries shows them, leaving out an

@@ -345,13 +345,17 @@ bool tty_am = true;
 bool tty_xn = false;
 FILE* pager_input = nullptr;
 
+FILE* plain_stream(FILE* stream) {
+  if (is_tty && is_tty1 && is_tty2) return nullptr;
+  return mail_file != nullptr && stream != stderr ? mail_file : stream;
+}
+
 void print_text(FILE* stream, char* text, int mode) {
   if (suppr_cal_flag && mode == OUT_SHEET) {
     *text = '\0';
     return;
   }
-  if (!(is_tty && is_tty1 && is_tty2)) {
-    FILE* out = (mail_file != nullptr && stream != stderr) ? mail_file : stream;
+  if (FILE* out = plain_stream(stream)) {
     // The text and its newline in one write: the newline stands in for the
     // terminator while it is written.
     const std::size_t len = std::strlen(text);

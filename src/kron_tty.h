@@ -26,6 +26,13 @@ extern bool tty_xn;
 // (OUT_SHEET) are dropped under -u.
 void print_text(FILE* stream, char* text, int mode);
 
+// Where print_text writes the texts for `stream` as they are, in one write
+// each: the mail file under -m (for any stream but standard error), else
+// `stream`; none when they take the terminal path, where sequences are
+// converted and lines counted for the pager. A writer that gathers many
+// lines may write them there at once.
+FILE* plain_stream(FILE* stream);
+
 // Decides the four slots and emu_hls from the -H text (or none).
 void init_highlighting(const char* hl_seq);
 

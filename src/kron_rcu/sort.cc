@@ -2,138 +2,252 @@
 //
 // Sorting compares whole entry texts byte by byte, which orders them by
 // date first. The entries lie all over the heap, so they are put in order
-// in three steps: by date, counting the entries of each date while the
-// entries are read once in the order of allocation; within a date, by a
-// key of the first sixteen bytes of the text; and a run of equal keys, a
-// few entries that are in the cache by then, by the texts themselves. The
-// keys are read big-endian, so that they order as numbers as the bytes do,
-// and a short text is padded with zero bytes, which order first as its end
-// does. A list whose dates lie far apart is ordered by keys of the date and
-// the text's first twelve bytes at once.
+// in two steps: by date, counting the entries of each date while the
+// entries are read in the order of allocation, which is the order of
+// memory; then, within a date, by a string sort on the bytes after the
+// date, when the entries of the date are brought into the cache together.
+// A list whose dates lie far apart is string-sorted as a whole.
+//
+// The string sort is a most-significant-digit radix sort: the entries are
+// counted and distributed by one byte, then each group that shares it by
+// the next byte, and so on, until a group is small enough to sort by
+// insertion. Each entry's next sixteen bytes are kept beside it as its key
+// (read big-endian, so that keys order as the bytes do; the bytes after the
+// terminator count as zero, which orders a shorter text first, as its end
+// does), and only when a group's keys are used up are the texts read again.
+// The work grows with the count of entries and the bytes that tell them
+// apart, not with the count of comparisons; the entries of a date share
+// long prefixes, which cost one counting pass a byte. Counting and
+// insertion both keep the order of equal entries, so identical entries
+// stay in the order they were stored in.
 #include "kron_rcu/sort.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 
 #include "kron_rcu/entries.h"
 #include "settings.h"
 
 namespace {
 
-// The bytes of `v` as a number in the order they lie in memory.
-std::uint32_t as_big_endian(std::uint32_t v) {
-  if constexpr (std::endian::native == std::endian::little)
-    return __builtin_bswap32(v);
-  return v;
-}
+constexpr std::size_t KEY_BYTES = sizeof(sort_item::key);  // bytes of a key
+
 std::uint64_t as_big_endian(std::uint64_t v) {
   if constexpr (std::endian::native == std::endian::little)
     return __builtin_bswap64(v);
   return v;
 }
 
-constexpr int TEXT_AT = 9;  // the text follows the date and its blank
-
-// The date of an entry, yyyymmdd as a number.
-std::uint32_t entry_date(const char* e) {
-  std::uint32_t date = 0;
-  for (int i = 0; i < 8; ++i)
-    date = date * 10 + static_cast<unsigned>(e[i] - '0');
-  return date;
+// Sixteen bytes at `p` as the key of `item`.
+void set_key(sort_item& item, const char* p) {
+  std::memcpy(item.key, p, KEY_BYTES);
+  item.key[0] = as_big_endian(item.key[0]);
+  item.key[1] = as_big_endian(item.key[1]);
 }
 
-// The key of an entry among the entries of its date.
-sort_item key_in_date(char* e) {
-  unsigned char text[16] = {};
-  std::memcpy(text, e + TEXT_AT, strnlen(e + TEXT_AT, sizeof text));
-  std::uint64_t high, low;
-  std::memcpy(&high, text, sizeof high);
-  std::memcpy(&low, text + 8, sizeof low);
-  return {as_big_endian(high), as_big_endian(low), e};
-}
-
-// The key of an entry in the whole list.
-sort_item key_in_list(char* e) {
-  unsigned char text[12] = {};
-  std::memcpy(text, e + TEXT_AT, strnlen(e + TEXT_AT, sizeof text));
-  std::uint32_t first;
-  std::uint64_t rest;
-  std::memcpy(&first, text, sizeof first);
-  std::memcpy(&rest, text + 4, sizeof rest);
-  return {std::uint64_t{entry_date(e)} << 32 | as_big_endian(first),
-          as_big_endian(rest), e};
-}
-
-constexpr std::size_t RUN_PREFETCH = 256;  // PREFETCH_AHEAD beyond a run's end
-
-bool entry_less(const char* a, const char* b) {
-  return std::strcmp(a, b) < 0;
-}
-
-// Orders `items` by their keys and stores their entries at `out` in that
-// order, each run of equal keys ordered by its texts.
-void sort_by_keys(sort_item* items, std::size_t n, char** out) {
-  std::sort(items, items + n, [](const sort_item& a, const sort_item& b) {
-    return a.high != b.high ? a.high < b.high : a.low < b.low;
-  });
-  for (std::size_t i = 0; i < n; ++i) out[i] = items[i].entry;
-  std::size_t ahead = 0;
-  for (std::size_t i = 0; i < n;) {
-    std::size_t j = i + 1;
-    while (j < n && items[j].high == items[i].high &&
-           items[j].low == items[i].low)
-      ++j;
-    if (j - i > 1) {
-      for (const std::size_t until = std::min(n, j + RUN_PREFETCH);
-           ahead < until; ++ahead)
-        prefetch(items[ahead].entry);
-      std::sort(out + i, out + j, entry_less);
-    }
-    i = j;
+// Sets the key of `item` to the bytes of its entry from `depth` on, the
+// first sixteen of them. The bytes are read at once from where they lie
+// inside the entry: its next sixteen, or, near its end, its last sixteen,
+// of which only those from `depth` on are kept.
+void load_key(sort_item& item, std::size_t depth) {
+  const std::size_t rest = depth < item.len ? item.len - depth : 0;
+  if (rest >= KEY_BYTES) {
+    set_key(item, item.entry + depth);
+    return;
   }
+  char bytes[KEY_BYTES] = {};
+  std::memcpy(bytes, item.entry + depth, rest);
+  set_key(item, bytes);
+}
+
+// Byte `k` of a key, 0 its first.
+unsigned key_byte(const sort_item& item, std::size_t k) {
+  return static_cast<unsigned>(item.key[k / 8] >> (56 - 8 * (k % 8))) & 0xFF;
+}
+
+// Whether `a` orders before `b`; both are alike before `depth`, and their
+// keys hold the bytes from `depth` on.
+bool item_less(const sort_item& a, const sort_item& b, std::size_t depth) {
+  if (a.key[0] != b.key[0]) return a.key[0] < b.key[0];
+  if (a.key[1] != b.key[1]) return a.key[1] < b.key[1];
+  // Equal keys: the texts go on, or both end in the key.
+  if ((a.key[1] & 0xFF) == 0) return false;
+  return std::strcmp(a.entry + depth + KEY_BYTES, b.entry + depth + KEY_BYTES) <
+         0;
+}
+
+// Groups this small are sorted by insertion.
+constexpr std::size_t SMALL_GROUP = 24;
+
+// Sorts the `n` items at `a` by insertion and puts their entries at `out`.
+void insertion_sort(sort_item* a, std::size_t n, std::size_t depth,
+                    char** out) {
+  for (std::size_t i = 1; i < n; ++i) {
+    const sort_item x = a[i];
+    std::size_t j = i;
+    for (; j > 0 && item_less(x, a[j - 1], depth); --j) a[j] = a[j - 1];
+    a[j] = x;
+  }
+  for (std::size_t i = 0; i < n; ++i) out[i] = a[i].entry;
+}
+
+void put_entries(const sort_item* a, std::size_t n, char** out) {
+  for (std::size_t i = 0; i < n; ++i) out[i] = a[i].entry;
+}
+
+// The first byte at which the keys of the `n` items at `a` differ, or
+// KEY_BYTES when all are equal.
+std::size_t first_difference(const sort_item* a, std::size_t n) {
+  std::uint64_t high_bits = 0, low_bits = 0;  // where a key differs from a[0]
+  for (std::size_t i = 1; i < n; ++i) {
+    high_bits |= a[i].key[0] ^ a[0].key[0];
+    low_bits |= a[i].key[1] ^ a[0].key[1];
+  }
+  if (high_bits != 0) return std::countl_zero(high_bits) / 8;
+  if (low_bits != 0) return 8 + std::countl_zero(low_bits) / 8;
+  return KEY_BYTES;
+}
+
+// Counts of the key bytes of a group, all zero between uses: a group
+// clears the counts it took before its subgroups use them.
+std::uint32_t byte_count[256];
+
+// Orders the `n` items at `a`, whose keys hold their bytes from `depth` on,
+// and puts their entries at `out`. `spare` has room for `n` items; the
+// items end up in either array.
+void radix_sort(sort_item* a, sort_item* spare, std::size_t n,
+                std::size_t depth, char** out) {
+  for (;;) {
+    if (n <= SMALL_GROUP) {
+      insertion_sort(a, n, depth, out);
+      return;
+    }
+    const std::size_t k = first_difference(a, n);
+    if (k == KEY_BYTES) {
+      // Alike in all sixteen bytes: identical when their texts end there.
+      if ((a[0].key[1] & 0xFF) == 0) {
+        put_entries(a, n, out);
+        return;
+      }
+      depth += KEY_BYTES;
+      for (std::size_t i = 0; i < n; ++i) load_key(a[i], depth);
+      continue;
+    }
+    unsigned low = 255, high = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const unsigned b = key_byte(a[i], k);
+      ++byte_count[b];
+      low = std::min(low, b);
+      high = std::max(high, b);
+    }
+    // Where each byte's group begins in `spare`, in the order of the bytes;
+    // the largest group is found on the way.
+    std::uint32_t start[256], next[256];
+    std::uint32_t sum = 0, largest = low;
+    for (unsigned b = low; b <= high; ++b) {
+      start[b] = next[b] = sum;
+      sum += byte_count[b];
+      if (byte_count[b] > byte_count[largest]) largest = b;
+      byte_count[b] = 0;
+    }
+    for (std::size_t i = 0; i < n; ++i) spare[next[key_byte(a[i], k)]++] = a[i];
+    // Every group but the largest is sorted by a call, the largest by this
+    // loop, so that the calls nest at most log n deep. The texts whose
+    // byte is their end are identical.
+    for (unsigned b = low; b <= high; ++b) {
+      const std::uint32_t at = start[b], size = next[b] - start[b];
+      if (b == largest || size == 0) continue;
+      if (b == 0)
+        put_entries(spare + at, size, out + at);
+      else
+        radix_sort(spare + at, a + at, size, depth, out + at);
+    }
+    const std::uint32_t at = start[largest];
+    n = next[largest] - at;
+    if (largest == 0) {
+      put_entries(spare + at, n, out + at);
+      return;
+    }
+    sort_item* const from = a;
+    a = spare + at;
+    spare = from + at;
+    out += at;
+  }
+}
+
+// The date "yyyymmdd" at the start of an entry as one word, its first digit
+// in the highest byte. Strings of digits of one length order as their
+// numbers do, so the words of dates order as the dates do.
+std::uint64_t date_word(const char* e) {
+  std::uint64_t v;
+  std::memcpy(&v, e, sizeof v);
+  return as_big_endian(v);
+}
+
+// The date of a date word as the number yyyymmdd: the digits' values are
+// joined in three steps, each joining the neighbouring groups of digits in
+// every lane of the word at once: pairs, then fours, then all eight.
+std::uint32_t date_number(std::uint64_t w) {
+  w -= 0x3030303030303030;  // the digits' values
+  w = (w >> 8 & 0x00FF00FF00FF00FF) * 10 + (w & 0x00FF00FF00FF00FF);
+  w = (w >> 16 & 0x0000FFFF0000FFFF) * 100 + (w & 0x0000FFFF0000FFFF);
+  return static_cast<std::uint32_t>((w >> 32) * 10000 + (w & 0xFFFFFFFF));
+}
+
+std::uint32_t entry_date(const char* e) {
+  return date_number(date_word(e));
 }
 
 // Most lists cover a year or two; dates further apart than this many
 // values of yyyymmdd are ordered as a whole.
 constexpr std::uint32_t DATE_SPAN_MAX = 1u << 20;
 
-// Puts rc_elems in the order of their dates and sets `start` to where the
-// entries of each date begin, the end last; the entries of one date are left
-// for sort_date to order. A list that is not ordered by dates this way (its
-// dates lie far apart, or years have another width) is ordered as a whole,
-// and `start` is left empty.
+void sort_whole_list() {
+  const std::size_t n = static_cast<std::size_t>(rc_elems_count);
+  std::vector<sort_item> items(2 * n);
+  sort_texts(rc_elems, n, 0, items.data());
+}
+
+// Puts rc_elems in the order of their dates, keeping the order of the
+// entries of each date, and sets `start` to where the entries of each date
+// begin, the end last; the entries of one date are left for sort_texts to
+// order. A list that is not ordered by dates this way (its dates lie far
+// apart, or years have another width) is ordered as a whole, and `start` is
+// left empty. The dates are read from the entries again in
+// each pass rather than kept: reading them in the order of memory is cheap,
+// and the list's peak of memory is here.
 void order_by_date(std::vector<std::uint32_t>& start) {
   start.clear();
   const std::size_t n = static_cast<std::size_t>(rc_elems_count);
   if (len_year_max != 4) {
-    std::sort(rc_elems, rc_elems + n, entry_less);
+    sort_whole_list();
     return;
   }
-  std::vector<std::uint32_t> dates(n);
-  std::uint32_t first = UINT32_MAX, last = 0;
+  std::uint64_t low = UINT64_MAX, high = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    dates[i] = entry_date(rc_elems[i]);
-    first = std::min(first, dates[i]);
-    last = std::max(last, dates[i]);
+    const std::uint64_t w = date_word(rc_elems[i]);
+    low = std::min(low, w);
+    high = std::max(high, w);
   }
-  const std::uint32_t span = last - first + 1;
+  const std::uint32_t first = date_number(low);
+  const std::uint32_t span = date_number(high) - first + 1;
   if (span > DATE_SPAN_MAX || span > 64 * n) {
-    std::vector<sort_item> items(n);
-    for (std::size_t i = 0; i < n; ++i) items[i] = key_in_list(rc_elems[i]);
-    sort_by_keys(items.data(), n, rc_elems);
+    sort_whole_list();
     return;
   }
   // Where each date's entries begin, then the entries put there.
   start.assign(span + 1, 0);
-  for (std::size_t i = 0; i < n; ++i) ++start[dates[i] - first + 1];
+  for (std::size_t i = 0; i < n; ++i)
+    ++start[entry_date(rc_elems[i]) - first + 1];
   for (std::uint32_t d = 0; d < span; ++d) start[d + 1] += start[d];
   {
-    std::vector<char*> by_date(n);
+    const auto by_date = std::make_unique_for_overwrite<char*[]>(n);
     std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
     for (std::size_t i = 0; i < n; ++i)
-      by_date[next[dates[i] - first]++] = rc_elems[i];
-    std::copy(by_date.begin(), by_date.end(), rc_elems);
+      by_date[next[entry_date(rc_elems[i]) - first]++] = rc_elems[i];
+    std::copy(by_date.get(), by_date.get() + n, rc_elems);
   }
   start.erase(std::unique(start.begin(), start.end()), start.end());
 }
@@ -146,29 +260,35 @@ std::size_t largest_date(const std::vector<std::uint32_t>& starts) {
   return largest;
 }
 
-}  // namespace
+bool entry_less(const char* a, const char* b) {
+  return std::strcmp(a, b) < 0;
+}
 
-namespace {
-
-// Orders the entries rc_elems[b .. e) of one date; `items` has room for
-// them.
-void sort_date(std::size_t b, std::size_t e, std::vector<sort_item>& items) {
-  if (e - b < 2) return;
-  std::size_t ahead = b;
-  for (std::size_t k = b; k < e; ++k) {
-    for (const std::size_t until = std::min(e, k + PREFETCH_AHEAD);
-         ahead < until; ++ahead)
-      prefetch(rc_elems[ahead]);
-    items[k - b] = key_in_date(rc_elems[k]);
-  }
-  sort_by_keys(items.data(), e - b, rc_elems + b);
+// The entries of one date are alike in the date.
+std::size_t date_bytes() {
+  return static_cast<std::size_t>(len_year_max) + 4;
 }
 
 }  // namespace
 
+void sort_texts(char** entries, std::size_t n, std::size_t depth,
+                sort_item* items) {
+  if (n < 2) return;
+  for (std::size_t k = 0; k < std::min(n, PREFETCH_AHEAD); ++k)
+    prefetch(entries[k]);
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + PREFETCH_AHEAD < n) prefetch(entries[k + PREFETCH_AHEAD]);
+    sort_item& item = items[k];
+    item.entry = entries[k];
+    item.len = std::strlen(item.entry);
+    load_key(item, depth);
+  }
+  radix_sort(items, items + n, n, depth, entries);
+}
+
 void pending_dates::order_range(std::size_t r) {
   const std::size_t b = starts[r], e = starts[r + 1];
-  sort_date(b, e, items);
+  sort_texts(rc_elems + b, e - b, date_bytes(), items.data());
   // Descending: the ascending order of the date, reversed as the whole list
   // is.
   if (descending) std::reverse(rc_elems + b, rc_elems + e);
@@ -179,9 +299,10 @@ void sort_ascending() {
   if (std::is_sorted(rc_elems, rc_elems + rc_elems_count, entry_less)) return;
   std::vector<std::uint32_t> starts;
   order_by_date(starts);
-  std::vector<sort_item> items(largest_date(starts));
+  std::vector<sort_item> items(2 * largest_date(starts));
   for (std::size_t r = 0; r + 1 < starts.size(); ++r)
-    sort_date(starts[r], starts[r + 1], items);
+    sort_texts(rc_elems + starts[r], starts[r + 1] - starts[r], date_bytes(),
+               items.data());
 }
 
 void sort_entries(pending_dates& pending) {
@@ -190,7 +311,7 @@ void sort_entries(pending_dates& pending) {
   const std::size_t n = static_cast<std::size_t>(rc_elems_count);
   if (n >= 2 && !std::is_sorted(rc_elems, rc_elems + n, entry_less)) {
     order_by_date(pending.starts);
-    pending.items.resize(largest_date(pending.starts));
+    pending.items.resize(2 * largest_date(pending.starts));
   }
   if (!rc_sort_des_flag) return;
   std::reverse(rc_elems, rc_elems + n);

@@ -1,16 +1,19 @@
 // kron_rcu: sorting the entries of the fixed date list. Entries compare as
-// whole texts byte by byte, which orders them by date first.
+// whole texts byte by byte, which orders them by date first; identical
+// entries keep the order in which they were stored.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// The key of an entry: its first bytes read as numbers.
+// An entry being sorted: sixteen of its bytes, from the depth its group is
+// sorted at, as its key (two numbers that order as the bytes do), and its
+// length.
 struct sort_item {
-  std::uint64_t high;
-  std::uint64_t low;
+  std::uint64_t key[2];
   char* entry;
+  std::size_t len;
 };
 
 // Entries are visited in an order that is random in memory; asking for the
@@ -20,6 +23,12 @@ constexpr std::size_t PREFETCH_AHEAD = 16;  // entries requested in advance
 inline void prefetch(const char* p) {
   __builtin_prefetch(p);
 }
+
+// Orders `n` entries, alike in their first `depth` bytes, by their bytes
+// from there on; `items` has room for 2 `n`. Identical entries keep their
+// order.
+void sort_texts(char** entries, std::size_t n, std::size_t depth,
+                sort_item* items);
 
 // Puts rc_elems in ascending order.
 void sort_ascending();
@@ -32,7 +41,8 @@ void sort_ascending();
 struct pending_dates {
   std::vector<std::uint32_t> starts;
   bool descending = false;
-  // Room for the keys of one date, kept for the lists that follow.
+  // Room for sorting the entries of one date (sort_texts), kept for the
+  // lists that follow.
   std::vector<sort_item> items;
 
   // Orders the entries of the date that begins at `i`, if one does;
