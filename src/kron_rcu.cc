@@ -320,7 +320,7 @@ struct list_writer {
   }
   // Writes what is gathered; before anything else is written.
   void flush() {
-    if (used > 0) std::fwrite(block, 1, used, out);
+    if (used > 0) write_block(out, block, used);
     used = 0;
   }
 };

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -344,6 +345,20 @@ int tty_cols = -1;
 bool tty_am = true;
 bool tty_xn = false;
 FILE* pager_input = nullptr;
+
+void write_block(FILE* stream, const char* data, std::size_t len) {
+  if (stream == stdout && std::fflush(stream) == 0) {
+    const int fd = fileno(stream);
+    while (len > 0) {
+      const ssize_t n = write(fd, data, len);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      data += n;
+      len -= static_cast<std::size_t>(n);
+    }
+  }
+  if (len > 0) std::fwrite(data, 1, len, stream);
+}
 
 FILE* plain_stream(FILE* stream) {
   if (is_tty && is_tty1 && is_tty2) return nullptr;

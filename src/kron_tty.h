@@ -3,6 +3,7 @@
 // set-up through termcap.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 // One highlighting slot: the sequence and its length without leading
@@ -32,6 +33,13 @@ void print_text(FILE* stream, char* text, int mode);
 // converted and lines counted for the pager. A writer that gathers many
 // lines may write them there at once.
 FILE* plain_stream(FILE* stream);
+
+// Writes `len` bytes to the plain stream `stream` after what it holds, as
+// one piece. A block for standard output goes straight to its file: copying
+// it into the stream's buffer first would only move it twice. A write that
+// fails leaves the rest to the stream, which meets the same failure and
+// keeps it for the exit status.
+void write_block(FILE* stream, const char* data, std::size_t len);
 
 // Decides the four slots and emu_hls from the -H text (or none).
 void init_highlighting(const char* hl_seq);

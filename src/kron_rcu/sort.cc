@@ -196,13 +196,9 @@ std::uint32_t date_number(std::uint64_t w) {
   return static_cast<std::uint32_t>((w >> 32) * 10000 + (w & 0xFFFFFFFF));
 }
 
-std::uint32_t entry_date(const char* e) {
-  return date_number(date_word(e));
-}
-
 // Most lists cover a year or two; dates further apart than this many
-// values of yyyymmdd are ordered as a whole.
-constexpr std::uint32_t DATE_SPAN_MAX = 1u << 20;
+// values of yyyymmdd (six years and more) are ordered as a whole.
+constexpr std::uint32_t DATE_SPAN_MAX = 1u << 16;
 
 void sort_whole_list() {
   const std::size_t n = static_cast<std::size_t>(rc_elems_count);
@@ -215,9 +211,8 @@ void sort_whole_list() {
 // begin, the end last; the entries of one date are left for sort_texts to
 // order. A list that is not ordered by dates this way (its dates lie far
 // apart, or years have another width) is ordered as a whole, and `start` is
-// left empty. The dates are read from the entries again in
-// each pass rather than kept: reading them in the order of memory is cheap,
-// and the list's peak of memory is here.
+// left empty. The list's peak of memory is here: beside the entries, a copy
+// of the pointers and two bytes an entry for its date.
 void order_by_date(std::vector<std::uint32_t>& start) {
   start.clear();
   const std::size_t n = static_cast<std::size_t>(rc_elems_count);
@@ -237,16 +232,21 @@ void order_by_date(std::vector<std::uint32_t>& start) {
     sort_whole_list();
     return;
   }
-  // Where each date's entries begin, then the entries put there.
+  // Each entry's date as its distance from the first; how many entries
+  // each date has, then where they begin; then the entries put there.
+  const auto offset = std::make_unique_for_overwrite<std::uint16_t[]>(n);
   start.assign(span + 1, 0);
-  for (std::size_t i = 0; i < n; ++i)
-    ++start[entry_date(rc_elems[i]) - first + 1];
+  for (std::size_t i = 0; i < n; ++i) {
+    offset[i] =
+        static_cast<std::uint16_t>(date_number(date_word(rc_elems[i])) - first);
+    ++start[offset[i] + 1];
+  }
   for (std::uint32_t d = 0; d < span; ++d) start[d + 1] += start[d];
   {
     const auto by_date = std::make_unique_for_overwrite<char*[]>(n);
     std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
     for (std::size_t i = 0; i < n; ++i)
-      by_date[next[entry_date(rc_elems[i]) - first]++] = rc_elems[i];
+      by_date[next[offset[i]]++] = rc_elems[i];
     std::copy(by_date.get(), by_date.get() + n, rc_elems);
   }
   start.erase(std::unique(start.begin(), start.end()), start.end());
