@@ -120,20 +120,22 @@ std::uint32_t byte_count[256];
 void radix_sort(sort_item* a, sort_item* spare, std::size_t n,
                 std::size_t depth, char** out) {
   for (;;) {
-    if (n <= SMALL_GROUP) {
-      insertion_sort(a, n, depth, out);
-      return;
-    }
     const std::size_t k = first_difference(a, n);
     if (k == KEY_BYTES) {
-      // Alike in all sixteen bytes: identical when their texts end there.
-      if ((a[0].key[1] & 0xFF) == 0) {
+      // Alike in all sixteen bytes: identical when their texts end there
+      // (or when there is one), else the next sixteen bytes tell them
+      // apart, without comparing the texts again and again.
+      if (n < 2 || (a[0].key[1] & 0xFF) == 0) {
         put_entries(a, n, out);
         return;
       }
       depth += KEY_BYTES;
       for (std::size_t i = 0; i < n; ++i) load_key(a[i], depth);
       continue;
+    }
+    if (n <= SMALL_GROUP) {
+      insertion_sort(a, n, depth, out);
+      return;
     }
     unsigned low = 255, high = 0;
     for (std::size_t i = 0; i < n; ++i) {
