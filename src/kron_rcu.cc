@@ -503,6 +503,15 @@ bool same_date(const char* a, const char* b, std::size_t date_len) {
   return x == y;
 }
 
+// Whether the `text_len` bytes of `text` after `columns_len` bytes of
+// columns make a line of at most MAX_TEXT bytes without a '~', so that
+// they are printed as they are.
+bool plain_text_fits(const char* text, std::size_t text_len, int columns_len) {
+  return static_cast<std::size_t>(columns_len) + text_len <=
+             static_cast<std::size_t>(MAX_TEXT) &&
+         std::memchr(text, '~', text_len) == nullptr;
+}
+
 void print_entries(const list_date& today, pending_dates& pending) {
   const bool grouped = rc_grp_sep != nullptr;
   const std::string sep = grouped ? group_separator() : std::string();
@@ -556,7 +565,22 @@ void print_entries(const list_date& today, pending_dates& pending) {
       columns_date[date_len] = '\0';
     }
 
-    line_builder line(out.room());
+    // The text begins with the blank after the date.
+    const std::size_t text_at = std::min(len, date_len);
+    const char* const text = e + text_at;
+    const std::size_t text_len = len - text_at;
+    char* const room = out.room();
+    if (!counted && !repeated && plain_text_fits(text, text_len, columns.len)) {
+      // The columns and the text as they are: the line add_entry_text
+      // would build, without its cuts and '~' that cannot occur here.
+      const std::size_t columns_len = static_cast<std::size_t>(columns.len);
+      std::memcpy(room, columns.buf, columns_len);
+      const std::size_t shown = text_len > 1 ? text_len : 0;
+      std::memcpy(room + columns_len, text, shown);
+      out.end_line(static_cast<int>(columns_len + shown));
+      continue;
+    }
+    line_builder line(room);
     if (counted) {
       line.number(number, width, '0');
       line.add(")  ");
@@ -566,9 +590,7 @@ void print_entries(const list_date& today, pending_dates& pending) {
       line.blanks(columns_visible);
     else
       line.add(columns.buf, static_cast<std::size_t>(columns.len));
-    // The text begins with the blank after the date.
-    const std::size_t text_at = std::min(len, date_len);
-    add_entry_text(e + text_at, len - text_at, line, prefix_visible + 1, out);
+    add_entry_text(text, text_len, line, prefix_visible + 1, out);
     out.end_line(line.len);
   }
   out.flush();
