@@ -537,9 +537,8 @@ void print_entries(const list_date& today, pending_dates& pending) {
   int columns_visible = 0;
   char columns_date[16] = "";
   list_writer out;
-  std::size_t next_range = 0;
   for (int i = 0; i < count; ++i) {
-    pending.order_from(static_cast<std::size_t>(i), next_range);
+    pending.order_from(static_cast<std::size_t>(i));
     if (i + static_cast<int>(PREFETCH_AHEAD) < count)
       prefetch(entries[i + static_cast<int>(PREFETCH_AHEAD)]);
     const char* e = entries[i];
@@ -602,10 +601,9 @@ void print_entries(const list_date& today, pending_dates& pending) {
 template <typename Visit>
 void visit_entries(pending_dates& pending, Visit visit) {
   const std::size_t date_len = static_cast<std::size_t>(len_year_max) + 4;
-  std::size_t next_range = 0;
   const char* previous = nullptr;
   for (int i = 0; i < rc_elems_count; ++i) {
-    pending.order_from(static_cast<std::size_t>(i), next_range);
+    pending.order_from(static_cast<std::size_t>(i));
     if (i + static_cast<int>(PREFETCH_AHEAD) < rc_elems_count)
       prefetch(rc_elems[i + static_cast<int>(PREFETCH_AHEAD)]);
     const char* e = rc_elems[i];

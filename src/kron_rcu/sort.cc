@@ -288,8 +288,10 @@ void sort_texts(char** entries, std::size_t n, std::size_t depth,
   radix_sort(items, items + n, n, depth, entries);
 }
 
-void pending_dates::order_range(std::size_t r) {
-  const std::size_t b = starts[r], e = starts[r + 1];
+void pending_dates::order_next() {
+  const std::size_t b = starts[next_range], e = starts[next_range + 1];
+  ++next_range;
+  next_start = next_range + 1 < starts.size() ? starts[next_range] : SIZE_MAX;
   sort_texts(rc_elems + b, e - b, date_bytes(), items.data());
   // Descending: the ascending order of the date, reversed as the whole list
   // is.
@@ -315,6 +317,8 @@ void sort_entries(pending_dates& pending) {
     order_by_date(pending.starts);
     pending.items.resize(2 * largest_date(pending.starts));
   }
+  pending.next_range = 0;
+  pending.next_start = pending.starts.size() > 1 ? 0 : SIZE_MAX;
   if (!rc_sort_des_flag) return;
   std::reverse(rc_elems, rc_elems + n);
   pending.descending = true;
@@ -322,4 +326,5 @@ void sort_entries(pending_dates& pending) {
   std::vector<std::uint32_t>& s = pending.starts;
   for (std::uint32_t& x : s) x = static_cast<std::uint32_t>(n) - x;
   std::reverse(s.begin(), s.end());
+  pending.next_start = s.size() > 1 ? s[0] : SIZE_MAX;
 }

@@ -45,14 +45,15 @@ struct pending_dates {
   // lists that follow.
   std::vector<sort_item> items;
 
-  // Orders the entries of the date that begins at `i`, if one does;
-  // `next_range` is the index in `starts` of the next date to order, 0 for
-  // the first.
-  void order_from(std::size_t i, std::size_t& next_range) {
-    if (next_range + 1 >= starts.size() || starts[next_range] != i) return;
-    order_range(next_range++);
+  // Orders the entries of the date that begins at `i`, if one does; the
+  // list is walked once, from its first entry on, after sort_entries.
+  void order_from(std::size_t i) {
+    if (i == next_start) order_next();
   }
-  void order_range(std::size_t r);
+
+  std::size_t next_range = 0;  // in `starts`, the next date to order
+  std::size_t next_start = 0;  // where it begins; no entry's index if none
+  void order_next();
 };
 
 // Ascending, or with rc_sort_des_flag descending; the entries of each date

@@ -81,9 +81,8 @@ class sort_test : public ::testing::Test {
     rc_sort_des_flag = descending;
     pending_dates pending;
     sort_entries(pending);
-    std::size_t next_range = 0;
     for (int i = 0; i < rc_elems_count; ++i)
-      pending.order_from(static_cast<std::size_t>(i), next_range);
+      pending.order_from(static_cast<std::size_t>(i));
     return got();
   }
 
@@ -104,9 +103,16 @@ std::string entry(int y, int m, int d, const std::string& text) {
 // Texts that share prefixes of every length around the sixteen bytes of a
 // key: a few words, a number, sometimes a long common run and a tail.
 std::string generated_text(std::mt19937& rnd) {
-  static const char* const words[] = {"backup",   "backups", "call",
-                                      "deadline", "\xE4nd",  "\x81" "ber",
-                                      "",         "a",       "payment review"};
+  static const char* const words[] = {"backup",
+                                      "backups",
+                                      "call",
+                                      "deadline",
+                                      "\xE4nd",
+                                      "\x81"
+                                      "ber",
+                                      "",
+                                      "a",
+                                      "payment review"};
   const std::string long_run(std::uniform_int_distribution<int>(10, 40)(rnd),
                              'x');
   std::string t;
