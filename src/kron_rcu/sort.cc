@@ -16,10 +16,11 @@
 // terminator count as zero, which orders a shorter text first, as its end
 // does), and only when a group's keys are used up are the texts read again.
 // The work grows with the count of entries and the bytes that tell them
-// apart, not with the count of comparisons; the entries of a date share
-// long prefixes, which cost one counting pass a byte. Counting and
-// insertion both keep the order of equal entries, so identical entries
-// stay in the order they were stored in.
+// apart, not with the count of comparisons; the long prefixes the entries
+// of a date share are passed over at once, by finding the first byte at
+// which a group's keys differ. Counting and insertion both keep the order
+// of equal entries, so identical entries stay in the order they were
+// stored in.
 #include "kron_rcu/sort.h"
 
 #include <algorithm>

@@ -58,5 +58,7 @@ struct pending_dates {
 
 // Ascending, or with rc_sort_des_flag descending; the entries of each date
 // are left to `pending` (its order_from as the list is printed) unless the
-// list was in order already or was ordered as a whole.
+// list was in order already or was ordered as a whole. Descending,
+// identical entries of a date stay in the order they were stored in; a
+// list ordered as a whole is reversed as a whole.
 void sort_entries(pending_dates& pending);
