@@ -215,6 +215,19 @@ struct date_filter {
   struct easter_window {
     int first = 1, last = 0;
   } easter[2];
+  // The verdicts on the plain date parts yyyymmdd, by year class (year
+  // 0000, year_first, year_first + 1, any other year), month row (00..12,
+  // 99, and a last row for the months the parser rejects) and day column
+  // (00..31, 99, and a last column for the days the parser rejects):
+  // PLAIN_PASS, PLAIN_CANNOT_HIT, or PLAIN_ASK where the answer depends on
+  // the year itself (February 29 of another year).
+  enum : unsigned char { PLAIN_PASS, PLAIN_CANNOT_HIT, PLAIN_ASK };
+  static constexpr int YEAR_CLASSES = 4, MONTH_ROWS = 15, DAY_COLUMNS = 34;
+  unsigned char plain[YEAR_CLASSES][MONTH_ROWS][DAY_COLUMNS] = {};
+  // The weekday names as the name matcher reads three ASCII letters:
+  // `weekday_keys[w]` holds the three letters, lowered, that name weekday w
+  // (1..7) first; all zero when the names do not allow the shortcut.
+  unsigned weekday_keys[8] = {};
 };
 
 // The filter of `frame`; inactive for the other periods and lists.

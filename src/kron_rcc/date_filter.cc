@@ -12,6 +12,11 @@
 // check are days of the period whose year, month and day are those the
 // line names, where it names them; whatever else a line is, the line check
 // decides it.
+//
+// The filter is made once a run and read for every line: the verdicts on
+// the plain dates are looked up in tables made from the rule itself, and
+// the weekday names of the common form yyyymmwww[N] are compared as three
+// packed letters, so that neither the rule nor the parser runs per line.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -62,6 +67,109 @@ bool eight_digits(const char* text) {
   return (v & HIGH) == DIGIT && ((v + 0x0606060606060606u) & HIGH) == DIGIT;
 }
 
+// The verdict on the plain date part of year y, month field m and day field
+// d (each as written, 0..99) that the tables of the filter are made from:
+// the line check's own test of the date, then the period's years, months
+// and days. Per line it runs only for February 29 of another year, so it
+// stays out of line_cannot_hit.
+[[gnu::noinline]] bool plain_date_cannot_hit(const date_filter& filter, int y,
+                                             int m, int d) {
+  if (m == 99) m = 12;
+  if (m > 12 || (d > 31 && d != 99)) return false;  // the parser's faults
+  // An open month or year is the frame's, day 99 the month's last day. Only
+  // February's length depends on the year, and only from day 29 on.
+  const int lm = m != 0 ? m : filter.month;
+  const int length = lm == 2 && d >= 29 && y != 0 && y != filter.year
+                         ? month_length(lm, y)
+                         : filter.lengths[lm];
+  // The last day of every month is that of any month the period touches.
+  if (d == 99)
+    d = m != 0 ? length : 0;
+  else if (d > length)
+    return false;
+  if (y != 0 && (y < filter.year_first || y > filter.year_last)) return true;
+  if (m != 0 && (filter.months >> m & 1u) == 0) return true;
+  return d != 0 && (filter.days >> d & 1u) == 0;
+}
+
+// The year class of the verdict tables: 0 for year 0000, 1 and 2 for the
+// first year of the period and the one after it, 3 for any other.
+int year_class(const date_filter& filter, int y) {
+  if (y == 0) return 0;
+  const int slot = y - filter.year_first + 1;
+  return slot == 1 || slot == 2 ? slot : 3;
+}
+
+// The row of month field m (00..99) and the column of day field d in the
+// verdict tables: the value itself, then 99, then the rest.
+constexpr int month_row(int m) {
+  return m <= 12 ? m : m == 99 ? 13 : 14;
+}
+constexpr int day_column(int d) {
+  return d <= 31 ? d : d == 99 ? 32 : 33;
+}
+
+// The rows and columns of every month and day field, looked up per line.
+struct field_index {
+  unsigned char month[100], day[100];
+};
+constexpr field_index make_field_index() {
+  field_index fi{};
+  for (int v = 0; v < 100; ++v) {
+    fi.month[v] = static_cast<unsigned char>(month_row(v));
+    fi.day[v] = static_cast<unsigned char>(day_column(v));
+  }
+  return fi;
+}
+constexpr field_index FIELD_INDEX = make_field_index();
+
+// Fills the verdict tables. Another year's verdict is that of a year far
+// from the period, but for February 29 (of the month field 02, or of 00 in
+// a February period), which depends on the year. The rows and columns of
+// the parser's faults stay PLAIN_PASS.
+void fill_plain_verdicts(date_filter& filter) {
+  const int far_year = filter.year_last + 2;
+  for (int cls = 0; cls < date_filter::YEAR_CLASSES; ++cls) {
+    const int y = cls == 0   ? 0
+                  : cls == 3 ? far_year
+                             : filter.year_first + cls - 1;
+    for (int m = 0; m <= 99; m = m == 12 ? 99 : m + 1)
+      for (int d = 0; d <= 99; d = d == 31 ? 99 : d + 1) {
+        const int lm = m == 0 ? filter.month : m == 99 ? 12 : m;
+        unsigned char& v = filter.plain[cls][month_row(m)][day_column(d)];
+        if (cls == 3 && lm == 2 && d == 29)
+          v = date_filter::PLAIN_ASK;
+        else
+          v = plain_date_cannot_hit(filter, y, m, d)
+                  ? date_filter::PLAIN_CANNOT_HIT
+                  : date_filter::PLAIN_PASS;
+      }
+  }
+}
+
+// Three bytes packed as the weekday keys are, each letter lowered.
+unsigned letter_key(const char* text) {
+  return static_cast<unsigned>(text[0] | 0x20) |
+         static_cast<unsigned>(text[1] | 0x20) << 8 |
+         static_cast<unsigned>(text[2] | 0x20) << 16;
+}
+
+// The key of every weekday whose name the name matcher gives for its first
+// three letters (in any letter case: it folds ASCII letters and compares
+// them one by one). A name whose first three bytes are not ASCII letters,
+// or whose letters an earlier name takes, gets none.
+void fill_weekday_keys(date_filter& filter) {
+  for (int w = 1; w <= 7; ++w) {
+    const char* name = weekday_name(w);
+    if (!is_letter(name[0]) || !is_letter(name[1]) || !is_letter(name[2]))
+      continue;
+    const char field[4] = {to_lower(name[0]), to_lower(name[1]),
+                           to_lower(name[2]), '\0'};
+    if (match_name(field, MATCH_WEEKDAY) == w)
+      filter.weekday_keys[w] = letter_key(field);
+  }
+}
+
 // 0000@e[+|-]N with at most OFFSET_DIGITS_MAX digits (N 0 when there are
 // none) and a blank or the end behind: whether the offset reaches no day of
 // the period. False for any other text.
@@ -85,11 +193,54 @@ bool easter_cannot_hit(const date_filter& filter, const char* text,
   return true;
 }
 
+// Whether a weekday of month m (01..12 or 99) of year y (0000 for every
+// year) falls outside the period's months and years.
+bool weekday_month_cannot_hit(const date_filter& filter, int y, int m) {
+  if (m == 99) m = 12;
+  if (y != 0 && (y < filter.year_first || y > filter.year_last)) return true;
+  return (filter.months >> m & 1u) == 0;
+}
+
+// The outcomes of the weekday shortcut: the line cannot hit, the line goes
+// to the line check, or the form is not the shortcut's.
+enum class weekday_verdict { cannot_hit, pass, unknown };
+
+// yyyymmwww[N] with three letters that name a weekday: what the parser
+// reads there without a report is a weekday of the month (the N'th of it,
+// N 1..5 or 9 for the last, or every one for no N or N 0), whose month or
+// year may lie outside the period. Month 00, a month over 12, N 6..8 and
+// anything but a blank or the end behind are left to the line check.
+weekday_verdict plain_weekday_form(const date_filter& filter, const char* text,
+                                   std::size_t len) {
+  if (len < 9 || !is_letter(text[6]) || !is_letter(text[7]) ||
+      !is_letter(text[8]))
+    return weekday_verdict::unknown;
+  for (int i = 0; i < 6; ++i)
+    if (!is_digit(text[i])) return weekday_verdict::unknown;
+  const unsigned key = letter_key(text + 6);
+  int w = 1;
+  while (w <= 7 && filter.weekday_keys[w] != key) ++w;
+  if (w > 7) return weekday_verdict::unknown;
+  std::size_t end = 9;
+  if (end < len && is_digit(text[end])) {
+    const int nth = text[end] - '0';
+    if (nth >= 6 && nth <= 8) return weekday_verdict::pass;
+    ++end;
+  }
+  if (end < len && !is_blank_char(text[end])) return weekday_verdict::pass;
+  const int m = two_digits(text + 4);
+  if (m == 0 || (m > 12 && m != 99)) return weekday_verdict::pass;
+  const int y = two_digits(text) * 100 + two_digits(text + 2);
+  return weekday_month_cannot_hit(filter, y, m) ? weekday_verdict::cannot_hit
+                                                : weekday_verdict::pass;
+}
+
 // 0000mm or yyyymm and a weekday, with or without N (every such weekday of
-// the month, or the N'th): whether the month, or the year, is none of the
-// period's. The date part is read by the parser itself, without its
-// reports: a fault it would report, or another form, leaves the line to the
-// line check. False for any other text.
+// the month, or the N'th), in the forms plain_weekday_form does not take
+// (a name of one or two letters, for one): whether the month, or the year,
+// is none of the period's. The date part is read by the parser itself,
+// without its reports: a fault it would report, or another form, leaves
+// the line to the line check. False for any other text.
 bool weekday_form_cannot_hit(const date_filter& filter, const char* text,
                              std::size_t len) {
   if (len < 7 || !is_digit(text[4]) || !is_digit(text[5]) ||
@@ -103,10 +254,25 @@ bool weekday_form_cannot_hit(const date_filter& filter, const char* text,
   if (dp.year == -1 || !dp.day_is_weekday || dp.rel_mode != 0 ||
       dp.month == 0 || end > len || (end < len && !is_blank_char(text[end])))
     return false;
-  if (dp.year != 0 &&
-      (dp.year < filter.year_first || dp.year > filter.year_last))
-    return true;
-  return (filter.months >> dp.month & 1u) == 0;
+  return weekday_month_cannot_hit(filter, dp.year, dp.month);
+}
+
+// The lines that do not begin with eight digits: Easter forms and weekday
+// forms. Kept out of line_cannot_hit, whose plain dates then need neither
+// the registers nor the stack frame of these forms.
+[[gnu::noinline]] bool other_form_cannot_hit(const date_filter& filter,
+                                             const char* text,
+                                             std::size_t len) {
+  if (len >= 5 && text[4] == '@') return easter_cannot_hit(filter, text, len);
+  switch (plain_weekday_form(filter, text, len)) {
+    case weekday_verdict::cannot_hit:
+      return true;
+    case weekday_verdict::pass:
+      return false;
+    case weekday_verdict::unknown:
+      break;
+  }
+  return weekday_form_cannot_hit(filter, text, len);
 }
 
 }  // namespace
@@ -142,6 +308,8 @@ date_filter make_date_filter(const list_frame& f) {
       add_day(filter, d, m, y);
     }
   }
+  fill_plain_verdicts(filter);
+  fill_weekday_keys(filter);
   filter.active = true;
   return filter;
 }
@@ -150,27 +318,13 @@ bool line_cannot_hit(const date_filter& filter, const char* text,
                      std::size_t len) {
   if (!filter.active) return false;
   if (len < 8 || !eight_digits(text))
-    return easter_cannot_hit(filter, text, len) ||
-           weekday_form_cannot_hit(filter, text, len);
+    return other_form_cannot_hit(filter, text, len);
   if (len > 8 && !is_blank_char(text[8])) return false;
   const int y = two_digits(text) * 100 + two_digits(text + 2);
-  int m = two_digits(text + 4);
-  int d = two_digits(text + 6);
-  if (m == 99) m = 12;
-  if (m > 12 || (d > 31 && d != 99)) return false;  // the parser's faults
-  // The line check's own test of the date: an open month or year is the
-  // frame's, day 99 the month's last day. Only February's length depends on
-  // the year, and only from day 29 on.
-  const int lm = m != 0 ? m : filter.month;
-  const int length = lm == 2 && d >= 29 && y != 0 && y != filter.year
-                         ? month_length(lm, y)
-                         : filter.lengths[lm];
-  // The last day of every month is that of any month the period touches.
-  if (d == 99)
-    d = m != 0 ? length : 0;
-  else if (d > length)
-    return false;
-  if (y != 0 && (y < filter.year_first || y > filter.year_last)) return true;
-  if (m != 0 && (filter.months >> m & 1u) == 0) return true;
-  return d != 0 && (filter.days >> d & 1u) == 0;
+  const int m = two_digits(text + 4);
+  const int d = two_digits(text + 6);
+  const unsigned char v = filter.plain[year_class(
+      filter, y)][FIELD_INDEX.month[m]][FIELD_INDEX.day[d]];
+  if (v != date_filter::PLAIN_ASK) return v == date_filter::PLAIN_CANNOT_HIT;
+  return plain_date_cannot_hit(filter, y, m, d);
 }
