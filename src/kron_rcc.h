@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "chars.h"
 #include "kron_rcu/entries.h"
@@ -228,6 +229,11 @@ struct date_filter {
   // `weekday_keys[w]` holds the three letters, lowered, that name weekday w
   // (1..7) first; all zero when the names do not allow the shortcut.
   unsigned weekday_keys[8] = {};
+  // The N'th weekdays (N 1..5, or 9 for the last) of the period's months
+  // that the line check resolves to no day of the period: bit N of
+  // `nth_misses[c][m][w]` for weekday w of month m (12 for 99) in year
+  // class c (year 0000, year_first, year_first + 1).
+  std::uint16_t nth_misses[3][13][8] = {};
 };
 
 // The filter of `frame`; inactive for the other periods and lists.
@@ -239,8 +245,9 @@ date_filter make_date_filter(const list_frame& frame);
 // takes without a fault, a valid date, and names a year, month or day the
 // period does not touch; or it is Easter Sunday of every year with a plain
 // offset, 0000@e[+|-]N, that reaches no day of the period; or a weekday
-// (the N'th or every one) of a month or year the period does not touch,
-// which the parser reads without a fault. False for every other line, which
-// the line check then decides.
+// written yyyymmwww[N] with the first three letters of its name, which the
+// parser reads without a fault, of a month or year the period does not
+// touch or whose N'th the line check resolves to no day of the period.
+// False for every other line, which the line check then decides.
 bool line_cannot_hit(const date_filter& filter, const char* text,
                      std::size_t len);

@@ -7,8 +7,10 @@
 // end behind them, a month 00..12 or 99), a day that exists in its month
 // (day 99, the month's last, included), and a year, month or day that none
 // of the period's days has; an Easter offset of every year, which the line
-// check resolves in one of the period's years; and a weekday of a month or
-// year the period does not touch. The hits of the line
+// check resolves in one of the period's years; and a weekday written
+// yyyymmwww[N] with the first three letters of its name, of a month or
+// year the period does not touch, or whose N'th the line check resolves to
+// another day. The hits of the line
 // check are days of the period whose year, month and day are those the
 // line names, where it names them; whatever else a line is, the line check
 // decides it.
@@ -170,6 +172,36 @@ void fill_weekday_keys(date_filter& filter) {
   }
 }
 
+// Whether the date the line check resolves a weekday line to is no day of
+// the period: a date whose year, month or day none of the period's days
+// has, as for the plain dates.
+bool resolved_date_misses(const date_filter& filter, int d, int m, int y) {
+  return y < filter.year_first || y > filter.year_last ||
+         (filter.months >> m & 1u) == 0 || (filter.days >> d & 1u) == 0;
+}
+
+// Resolves the N'th weekdays of the period's months as the line check does,
+// and keeps those that miss the period (or resolve to no day at all).
+void fill_nth_misses(date_filter& filter, const list_frame& f) {
+  for (int cls = 0; cls < 3; ++cls) {
+    const int y = cls == 0 ? 0 : filter.year_first + cls - 1;
+    if (cls == 2 && y > filter.year_last) break;
+    for (int m = 1; m <= 12; ++m) {
+      if ((filter.months >> m & 1u) == 0) continue;
+      for (int w = 1; w <= 7; ++w)
+        for (int nth : {1, 2, 3, 4, 5, 9}) {
+          int day = w, month = m, year = y, n = nth;
+          bool is_weekday = true;
+          resolve_nth_weekday(f, day, month, year, n, is_weekday);
+          if (is_weekday) continue;  // left to the line check's matching
+          if (year == -1 || resolved_date_misses(filter, day, month, year))
+            filter.nth_misses[cls][m][w] |=
+                static_cast<std::uint16_t>(1u << nth);
+        }
+    }
+  }
+}
+
 // 0000@e[+|-]N with at most OFFSET_DIGITS_MAX digits (N 0 when there are
 // none) and a blank or the end behind: whether the offset reaches no day of
 // the period. False for any other text.
@@ -201,60 +233,46 @@ bool weekday_month_cannot_hit(const date_filter& filter, int y, int m) {
   return (filter.months >> m & 1u) == 0;
 }
 
-// The outcomes of the weekday shortcut: the line cannot hit, the line goes
-// to the line check, or the form is not the shortcut's.
-enum class weekday_verdict { cannot_hit, pass, unknown };
+// Whether the N'th weekday w of month m (01..12 or 99) of year y, in one of
+// the period's months and years, resolves to no day of the period.
+bool nth_weekday_misses(const date_filter& filter, int y, int m, int w,
+                        int nth) {
+  if (m == 99) m = 12;
+  const int cls = y == 0 ? 0 : y - filter.year_first + 1;
+  return (filter.nth_misses[cls][m][w] >> nth & 1u) != 0;
+}
 
 // yyyymmwww[N] with three letters that name a weekday: what the parser
 // reads there without a report is a weekday of the month (the N'th of it,
 // N 1..5 or 9 for the last, or every one for no N or N 0), whose month or
-// year may lie outside the period. Month 00, a month over 12, N 6..8 and
-// anything but a blank or the end behind are left to the line check.
-weekday_verdict plain_weekday_form(const date_filter& filter, const char* text,
-                                   std::size_t len) {
-  if (len < 9 || !is_letter(text[6]) || !is_letter(text[7]) ||
-      !is_letter(text[8]))
-    return weekday_verdict::unknown;
-  for (int i = 0; i < 6; ++i)
-    if (!is_digit(text[i])) return weekday_verdict::unknown;
+// year may lie outside the period, or whose N'th the line check resolves
+// to another day. Month 00, a month over 12, N 6..8, anything but a blank
+// or the end behind, and every other form (a shorter name, a name of an
+// umlaut) are left to the line check.
+bool weekday_form_cannot_hit(const date_filter& filter, const char* text,
+                             std::size_t len) {
+  if (len < 9) return false;
+  // A packed key equal to a weekday's holds three letters: only the bytes
+  // of ASCII letters give a lower-case letter when bit 0x20 is set.
   const unsigned key = letter_key(text + 6);
   int w = 1;
   while (w <= 7 && filter.weekday_keys[w] != key) ++w;
-  if (w > 7) return weekday_verdict::unknown;
+  if (w > 7) return false;
+  for (int i = 0; i < 6; ++i)
+    if (!is_digit(text[i])) return false;
   std::size_t end = 9;
+  int nth = 0;
   if (end < len && is_digit(text[end])) {
-    const int nth = text[end] - '0';
-    if (nth >= 6 && nth <= 8) return weekday_verdict::pass;
+    nth = text[end] - '0';
+    if (nth >= 6 && nth <= 8) return false;  // the parser's fault
     ++end;
   }
-  if (end < len && !is_blank_char(text[end])) return weekday_verdict::pass;
+  if (end < len && !is_blank_char(text[end])) return false;
   const int m = two_digits(text + 4);
-  if (m == 0 || (m > 12 && m != 99)) return weekday_verdict::pass;
+  if (m == 0 || (m > 12 && m != 99)) return false;
   const int y = two_digits(text) * 100 + two_digits(text + 2);
-  return weekday_month_cannot_hit(filter, y, m) ? weekday_verdict::cannot_hit
-                                                : weekday_verdict::pass;
-}
-
-// 0000mm or yyyymm and a weekday, with or without N (every such weekday of
-// the month, or the N'th), in the forms plain_weekday_form does not take
-// (a name of one or two letters, for one): whether the month, or the year,
-// is none of the period's. The date part is read by the parser itself,
-// without its reports: a fault it would report, or another form, leaves
-// the line to the line check. False for any other text.
-bool weekday_form_cannot_hit(const date_filter& filter, const char* text,
-                             std::size_t len) {
-  if (len < 7 || !is_digit(text[4]) || !is_digit(text[5]) ||
-      !is_letter(text[6]))
-    return false;
-  // The line ends in its newline or in the end of the buffer; the parser
-  // stops at either.
-  date_part dp;
-  parse_date_part_by_fields(text, dp, "", 0, text, false);
-  const auto end = static_cast<std::size_t>(dp.part_len);
-  if (dp.year == -1 || !dp.day_is_weekday || dp.rel_mode != 0 ||
-      dp.month == 0 || end > len || (end < len && !is_blank_char(text[end])))
-    return false;
-  return weekday_month_cannot_hit(filter, dp.year, dp.month);
+  return weekday_month_cannot_hit(filter, y, m) ||
+         (nth != 0 && nth_weekday_misses(filter, y, m, w, nth));
 }
 
 // The lines that do not begin with eight digits: Easter forms and weekday
@@ -264,14 +282,6 @@ bool weekday_form_cannot_hit(const date_filter& filter, const char* text,
                                              const char* text,
                                              std::size_t len) {
   if (len >= 5 && text[4] == '@') return easter_cannot_hit(filter, text, len);
-  switch (plain_weekday_form(filter, text, len)) {
-    case weekday_verdict::cannot_hit:
-      return true;
-    case weekday_verdict::pass:
-      return false;
-    case weekday_verdict::unknown:
-      break;
-  }
   return weekday_form_cannot_hit(filter, text, len);
 }
 
@@ -310,6 +320,7 @@ date_filter make_date_filter(const list_frame& f) {
   }
   fill_plain_verdicts(filter);
   fill_weekday_keys(filter);
+  fill_nth_misses(filter, f);
   filter.active = true;
   return filter;
 }

@@ -151,6 +151,28 @@ CASES = [
            "missing whitespace after date part in resource file `%s'\nLine %d: %s\n",
            "fehlendes Leerzeichen nach Datumteil in Resourcen-Datei `%s'\nZeile %d: %s\n"))
       for ed in ("en", "de")],
+    # The same behind weekday lines that cannot hit, in each edition's names:
+    # letters behind N (which the filter once passed over in silence), an N
+    # of 6..8, no blank behind N.
+    *[dict(name="faulty_line_behind_weekdays_%s_%s" % (period, ed), ed=ed,
+           args=["%19951224", "-fbad.rc", "-c" + letter],
+           files={"bad.rc": content.format(*names)}, stdout="", status=status,
+           stderr=abort(ed) + (en if ed == "en" else de) % ("bad.rc", line,
+                                                            text.format(*names)))
+      for ed, names in (("en", ("tue", "fri")), ("de", ("die", "fre")))
+      for period, letter, content, status, line, text, en, de in (
+          ("day", "", "000008{0}3 x\n000001{1}1 x\n000001M1x letters behind n\n", 116, 3,
+           "000001M1x letters behind n",
+           "missing whitespace after date part in resource file `%s'\nLine %d: %s\n",
+           "fehlendes Leerzeichen nach Datumteil in Resourcen-Datei `%s'\nZeile %d: %s\n"),
+          ("week", "w", "000008{0}3 x\n000001{1}1 x\n000001mon7 no such n\n", 117, 3,
+           "000001mon7 no such n",
+           "invalid n'th weekday field(7) in resource file `%s'\nLine %d: %s\n",
+           "ung\x81ltiges n'ter Wochentagfeld(7) in Resourcen-Datei `%s'\nZeile %d: %s\n"),
+          ("month", "m", "000008{0}3 x\n000001{1}1 x\n000012{0}2x no blank\n", 116, 3,
+           "000012{0}2x no blank",
+           "missing whitespace after date part in resource file `%s'\nLine %d: %s\n",
+           "fehlendes Leerzeichen nach Datumteil in Resourcen-Datei `%s'\nZeile %d: %s\n"))],
 
     # Exhausted memory: the first allocations of a run, and the argument
     # vector growing to 128 slots.

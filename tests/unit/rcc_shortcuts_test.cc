@@ -227,8 +227,10 @@ TEST(DateFilter, TurnsAwayOnlyLinesTheLineCheckDoesNotList) {
           EXPECT_FALSE(line_cannot_hit(filter, line, std::strlen(line)))
               << line;
         int lines = 0, turned_away = 0;
-        auto check = [&](const std::string& line) {
-          ++lines;
+        // Lines of the forms the filter leaves to the line check in any
+        // period are not counted for the share it turns away.
+        auto check = [&](const std::string& line, bool counted = true) {
+          if (counted) ++lines;
           if (!line_cannot_hit(filter, line.c_str(), line.size())) return;
           ++turned_away;
           char buf[TEXT_BUF];
@@ -247,20 +249,22 @@ TEST(DateFilter, TurnsAwayOnlyLinesTheLineCheckDoesNotList) {
           if (n >= 0) check("0000@E" + number);
         }
         // Weekdays of each month, as names of one to three letters in
-        // either case, with every N and a few faults (N 6 to 8, letters
-        // behind the name).
+        // any letter case, with every N and a few faults (N 6 to 8, letters
+        // behind the name), in the period's years and around them.
         for (int lm = 0; lm <= 13; ++lm) {
           for (int w = 1; w <= 7; ++w) {
             const std::string name = weekday_name(w);
             for (std::size_t cut = 1; cut <= 3 && cut <= name.size(); ++cut) {
               std::string field = name.substr(0, cut);
-              if (lm % 2 == 1)
-                for (char& c : field) c = to_upper(c);
-              for (const char* n : {"", "0", "1", "2", "5", "6", "9", "x"}) {
-                for (int ly : {0, y - 1, y + 1}) {
+              for (std::size_t i = 0; i < field.size(); ++i)
+                if (lm % 3 == 1 || (lm % 3 == 2 && i % 2 == 1))
+                  field[i] = to_upper(field[i]);
+              for (const char* n :
+                   {"", "0", "1", "2", "3", "4", "5", "6", "9", "x", "1x"}) {
+                for (int ly : {0, y - 1, y, y + 1}) {
                   char year_field[8];
                   std::snprintf(year_field, sizeof year_field, "%04d", ly);
-                  check(year_field + two(lm) + field + n + " x");
+                  check(year_field + two(lm) + field + n + " x", cut == 3);
                 }
               }
             }
