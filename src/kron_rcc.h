@@ -251,3 +251,11 @@ date_filter make_date_filter(const list_frame& frame);
 // False for every other line, which the line check then decides.
 bool line_cannot_hit(const date_filter& filter, const char* text,
                      std::size_t len);
+
+// Passes over the plain lines (plain_line_at) at `ptr` in a file's read
+// buffer that line_cannot_hit turns away, counting them into
+// `line_number` and taking them from `in_pool` as read_line does; returns
+// the read position after them, at the first line that is not plain, the
+// first one the line check must see, or the end of the buffer.
+char* pass_lines_that_cannot_hit(const date_filter& filter, char* ptr,
+                                 int& in_pool, int& line_number);

@@ -131,24 +131,6 @@ void read_include(const char* line, const char* includer, int line_number,
   restore_local_variables(saved);
 }
 
-// Passes over the plain lines at `ptr` that the filter turns away, right
-// in the read buffer; returns the read position after them. The reader's
-// state is kept in locals while the lines are passed over, so that it
-// stays in registers.
-char* pass_turned_away_lines(const date_filter& filter, char* ptr, int& in_pool,
-                             int& line_number) {
-  int left = in_pool;
-  int passed = 0;
-  std::size_t len = 0;
-  while (const char* plain = plain_line_at(left, ptr, len)) {
-    if (!line_cannot_hit(filter, plain, len)) break;
-    ptr = pass_plain_line(&left, ptr, len, &passed);
-  }
-  in_pool = left;
-  line_number += passed;
-  return ptr;
-}
-
 // The plain lines the filter turns away are passed over in the read
 // buffer; every other line goes to the line check.
 void match_lines_of(FILE* fp, char* name, const list_frame& f,
@@ -162,8 +144,8 @@ void match_lines_of(FILE* fp, char* name, const list_frame& f,
   char* ptr = pool;
   bool is_include = false, is_dvar = false;
   for (;;) {
-    if (filter.active)
-      ptr = pass_turned_away_lines(filter, ptr, in_pool, line_number);
+    if (filter.active)  // not even the call for the other lists
+      ptr = pass_lines_that_cannot_hit(filter, ptr, in_pool, line_number);
     std::size_t len = 0;
     if (plain_line_at(in_pool, ptr, len) != nullptr) {
       // The line read_line would return.

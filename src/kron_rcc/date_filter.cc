@@ -19,11 +19,13 @@
 // the plain dates are looked up in tables made from the rule itself, and
 // the weekday names of the common form yyyymmwww[N] are compared as three
 // packed letters, so that neither the rule nor the parser runs per line.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "chars.h"
+#include "kron_fil.h"
 #include "kron_rcc.h"
 #include "kron_utl.h"
 #include "list_frame.h"
@@ -56,17 +58,45 @@ void add_day(date_filter& filter, int d, int m, int y) {
   }
 }
 
-int two_digits(const char* text) {
-  return (text[0] - '0') * 10 + (text[1] - '0');
+// The eight bytes at `text`, the first in the low byte.
+std::uint64_t eight_bytes(const char* text) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t v;
+    std::memcpy(&v, text, sizeof v);
+    return v;
+  } else {
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i)
+      v = v << 8 | static_cast<unsigned char>(text[i]);
+    return v;
+  }
 }
 
-// Whether the eight bytes at `text` are all digits.
-bool eight_digits(const char* text) {
-  std::uint64_t v;
-  std::memcpy(&v, text, sizeof v);
-  constexpr std::uint64_t HIGH = 0xF0F0F0F0F0F0F0F0u,
-                          DIGIT = 0x3030303030303030u;
-  return (v & HIGH) == DIGIT && ((v + 0x0606060606060606u) & HIGH) == DIGIT;
+constexpr std::uint64_t HIGH_NIBBLES = 0xF0F0F0F0F0F0F0F0u,
+                        DIGIT_HIGH = 0x3030303030303030u;
+
+// Whether the bytes of `v` (eight_bytes) that `mask` keeps are all digits:
+// their high nibble is 3, and adding 6 leaves it 3 (it does not for
+// 0x3A..0x3F). A carry runs only upwards, from a kept byte, whose high
+// nibble is then already known.
+bool digits_in(std::uint64_t v, std::uint64_t mask) {
+  return (v & HIGH_NIBBLES & mask) == (DIGIT_HIGH & mask) &&
+         ((v + 0x0606060606060606u) & HIGH_NIBBLES & mask) ==
+             (DIGIT_HIGH & mask);
+}
+
+// The year, month and day fields of eight digits (eight_bytes), all four
+// digit pairs at once: with the digits' values in the bytes, ten times each
+// byte plus the byte above it is, in the low byte of every 16-bit lane, the
+// number its pair makes (at most 99: no carry crosses a byte).
+struct date_fields {
+  int y, m, d;
+};
+date_fields fields_of(std::uint64_t v) {
+  v -= DIGIT_HIGH;
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFu;
+  return {static_cast<int>(v & 0xFF) * 100 + static_cast<int>(v >> 16 & 0xFF),
+          static_cast<int>(v >> 32 & 0xFF), static_cast<int>(v >> 48)};
 }
 
 // The verdict on the plain date part of year y, month field m and day field
@@ -258,8 +288,8 @@ bool weekday_form_cannot_hit(const date_filter& filter, const char* text,
   int w = 1;
   while (w <= 7 && filter.weekday_keys[w] != key) ++w;
   if (w > 7) return false;
-  for (int i = 0; i < 6; ++i)
-    if (!is_digit(text[i])) return false;
+  const std::uint64_t v = eight_bytes(text);
+  if (!digits_in(v, 0x0000FFFFFFFFFFFFu)) return false;
   std::size_t end = 9;
   int nth = 0;
   if (end < len && is_digit(text[end])) {
@@ -268,9 +298,10 @@ bool weekday_form_cannot_hit(const date_filter& filter, const char* text,
     ++end;
   }
   if (end < len && !is_blank_char(text[end])) return false;
-  const int m = two_digits(text + 4);
+  // The fields of the six digits, with "00" in place of the letters.
+  const date_fields f = fields_of((v & 0x0000FFFFFFFFFFFFu) | DIGIT_HIGH);
+  const int y = f.y, m = f.m;
   if (m == 0 || (m > 12 && m != 99)) return false;
-  const int y = two_digits(text) * 100 + two_digits(text + 2);
   return weekday_month_cannot_hit(filter, y, m) ||
          (nth != 0 && nth_weekday_misses(filter, y, m, w, nth));
 }
@@ -325,17 +356,43 @@ date_filter make_date_filter(const list_frame& f) {
   return filter;
 }
 
-bool line_cannot_hit(const date_filter& filter, const char* text,
-                     std::size_t len) {
-  if (!filter.active) return false;
-  if (len < 8 || !eight_digits(text))
+namespace {
+
+// line_cannot_hit of an active filter, which the read loop below takes in.
+inline bool active_filter_cannot_hit(const date_filter& filter,
+                                     const char* text, std::size_t len) {
+  if (len < 8) return other_form_cannot_hit(filter, text, len);
+  const std::uint64_t bytes = eight_bytes(text);
+  if (!digits_in(bytes, ~std::uint64_t{0}))
     return other_form_cannot_hit(filter, text, len);
   if (len > 8 && !is_blank_char(text[8])) return false;
-  const int y = two_digits(text) * 100 + two_digits(text + 2);
-  const int m = two_digits(text + 4);
-  const int d = two_digits(text + 6);
+  const auto [y, m, d] = fields_of(bytes);
   const unsigned char v = filter.plain[year_class(
       filter, y)][FIELD_INDEX.month[m]][FIELD_INDEX.day[d]];
   if (v != date_filter::PLAIN_ASK) return v == date_filter::PLAIN_CANNOT_HIT;
   return plain_date_cannot_hit(filter, y, m, d);
+}
+
+}  // namespace
+
+bool line_cannot_hit(const date_filter& filter, const char* text,
+                     std::size_t len) {
+  return filter.active && active_filter_cannot_hit(filter, text, len);
+}
+
+// The reader's state is kept in locals while the lines are passed over, so
+// that it stays in registers.
+char* pass_lines_that_cannot_hit(const date_filter& filter, char* ptr,
+                                 int& in_pool, int& line_number) {
+  if (!filter.active) return ptr;
+  int left = in_pool;
+  int passed = 0;
+  std::size_t len = 0;
+  while (const char* plain = plain_line_at(left, ptr, len)) {
+    if (!active_filter_cannot_hit(filter, plain, len)) break;
+    ptr = pass_plain_line(&left, ptr, len, &passed);
+  }
+  in_pool = left;
+  line_number += passed;
+  return ptr;
 }
