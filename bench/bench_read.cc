@@ -65,9 +65,9 @@ void read_file(benchmark::State& state) {
     int in_pool = 0, line_number = 0;
     bool inc = false, dvar = false;
     char* pos = pool.data();
-    while ((pos = read_line(fp.get(), line, &in_pool, pool.data(), pos,
-                            name.c_str(), &line_number, FILE_RC, &inc,
-                            &dvar)) != nullptr) {
+    const line_source src = stream_source(fp.get());
+    while ((pos = read_line(src, line, &in_pool, pool.data(), pos, name.c_str(),
+                            &line_number, FILE_RC, &inc, &dvar)) != nullptr) {
       if (parse && line[0] != '\0') {
         date_part fields;
         benchmark::DoNotOptimize(parse_date_part(line, fields, name.c_str(),

@@ -7,6 +7,7 @@
 // file beside it that replaces it only once it is complete.
 #include "kron_fil.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,17 +137,19 @@ void note_unreadable(search_state& st, int reason) {
 
 // Opens the candidate in line_buf and traces the attempt. A directory opens
 // on this platform but is no file to read: it counts as a failed attempt.
-FILE* try_candidate(search_state& st) {
-  FILE* fp = std::fopen(line_buf, "r");
+source_file try_candidate(search_state& st) {
+  const int fd = ::open(line_buf, O_RDONLY | O_CLOEXEC);
   const int reason = errno;
-  if (fp != nullptr) {
+  source_file file;
+  if (fd >= 0) {
     struct stat info;
-    if (fstat(fileno(fp), &info) == 0 && S_ISDIR(info.st_mode)) {
-      std::fclose(fp);
-      fp = nullptr;
-    }
+    const bool known = fstat(fd, &info) == 0;
+    if (known && S_ISDIR(info.st_mode))
+      ::close(fd);
+    else
+      file = source_file(fd, known && S_ISREG(info.st_mode));
   }
-  bool ok = fp != nullptr;
+  bool ok = static_cast<bool>(file);
   if (st.kind != FILE_RSP && wants_trace(ok)) {
     if (st.kind == FILE_RC && !st.lead_written) {
       char empty[1] = "";
@@ -159,7 +162,7 @@ FILE* try_candidate(search_state& st) {
         line_buf, ok);
   }
   if (!ok) note_unreadable(st, reason);
-  return fp;
+  return file;
 }
 
 // join_path, telling whether the name made it into line_buf (it does not
@@ -181,28 +184,28 @@ bool join_into_line_buf(const char* dir, const char* name) {
 }
 
 // Tries dir/name.
-FILE* try_in(search_state& st, const char* dir, const char* name) {
-  return join_into_line_buf(dir, name) ? try_candidate(st) : nullptr;
+source_file try_in(search_state& st, const char* dir, const char* name) {
+  return join_into_line_buf(dir, name) ? try_candidate(st) : source_file();
 }
 
 // Tries HOME/subdir/name.
-FILE* try_below_home(search_state& st, const char* home, const char* subdir,
-                     const char* name) {
-  if (!join_into_line_buf(home, subdir)) return nullptr;
+source_file try_below_home(search_state& st, const char* home,
+                           const char* subdir, const char* name) {
+  if (!join_into_line_buf(home, subdir)) return source_file();
   std::string dir = line_buf;
   return try_in(st, dir.c_str(), name);
 }
 
 // The first candidate of the search's kind that opens, in search order.
-FILE* find_candidate(const char* name, search_state& st) {
+source_file find_candidate(const char* name, search_state& st) {
   const int kind = st.kind;
   const char* home = env_value("HOME");
-  FILE* fp = nullptr;
+  source_file fp;
   if (kind != FILE_INCL_SYS) {
     copy_text(line_buf, name);
-    if ((fp = try_candidate(st)) != nullptr) return fp;
-    if (std::strchr(name, DIR_SEP) != nullptr) return nullptr;
-    if (home != nullptr && (fp = try_in(st, home, name)) != nullptr) return fp;
+    if ((fp = try_candidate(st))) return fp;
+    if (std::strchr(name, DIR_SEP) != nullptr) return fp;
+    if (home != nullptr && (fp = try_in(st, home, name))) return fp;
     if (const char* dpath = env_value("DPATH")) {
       copy_text(line_buf2, dpath);
       char* element = line_buf2;
@@ -216,19 +219,19 @@ FILE* find_candidate(const char* name, search_state& st) {
         } else {
           fp = try_in(st, element, name);
         }
-        if (fp != nullptr) return fp;
+        if (fp) return fp;
         if (more) element = sep + 1;
       }
     }
   }
   if (home != nullptr) {
     if (const char* usr = env_value("KRON_USR_LIBDIR")) {
-      if ((fp = try_below_home(st, home, usr, name)) != nullptr) return fp;
+      if ((fp = try_below_home(st, home, usr, name))) return fp;
     }
-    if ((fp = try_below_home(st, home, USR_LIBDIR, name)) != nullptr) return fp;
+    if ((fp = try_below_home(st, home, USR_LIBDIR, name))) return fp;
   }
   if (const char* sys = env_value("KRON_SYS_LIBDIR")) {
-    if ((fp = try_in(st, sys, name)) != nullptr) return fp;
+    if ((fp = try_in(st, sys, name))) return fp;
   }
   return try_in(st, SYS_LIBDIR, name);
 }
@@ -240,26 +243,19 @@ constexpr char END_OF_FILE = 1;
 // One block of the file into the pool: its length, 0 at the end. A file
 // with a descriptor is read with one system call a block; a stream without
 // one (a file in memory) through the C library.
-std::size_t read_block(FILE* fp, char* pool, const char* filename) {
-  const int fd = fileno(fp);
-  if (fd < 0) {
-    const std::size_t n = std::fread(pool, 1, READ_BLOCK, fp);
-    if (n == 0 && std::ferror(fp)) my_error(ERR_READ_FILE, filename, 0, "", 0);
+std::size_t read_block(const line_source& src, char* pool,
+                       const char* filename) {
+  if (src.fd < 0) {
+    const std::size_t n = std::fread(pool, 1, READ_BLOCK, src.stream);
+    if (n == 0 && std::ferror(src.stream))
+      my_error(ERR_READ_FILE, filename, 0, "", 0);
     return n;
   }
   for (;;) {
-    const ssize_t n = ::read(fd, pool, READ_BLOCK);
+    const ssize_t n = ::read(src.fd, pool, READ_BLOCK);
     if (n >= 0) return static_cast<std::size_t>(n);
     if (errno != EINTR) my_error(ERR_READ_FILE, filename, 0, "", 0);
   }
-}
-
-// A short read of a regular file ends it; from a pipe or a terminal more
-// may follow.
-bool short_block_ends_file(FILE* fp) {
-  struct stat info;
-  const int fd = fileno(fp);
-  return fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // The reader's view of a file's pool: the next unread byte and the count of
@@ -267,7 +263,7 @@ bool short_block_ends_file(FILE* fp) {
 // the pool, and when the block is used up it stands on the terminator of
 // the block, which tells the block's length.
 struct pool_reader {
-  FILE* fp;
+  const line_source& src;
   char* pool;
   char* pos;
   int left;
@@ -279,11 +275,11 @@ struct pool_reader {
     // small file takes one read.
     if (started && pos - pool < READ_BLOCK && pos[1] == END_OF_FILE)
       return false;
-    const std::size_t n = read_block(fp, pool, filename);
+    const std::size_t n = read_block(src, pool, filename);
     if (n == 0) return false;
     pool[n] = '\0';
     if (n < static_cast<std::size_t>(READ_BLOCK))
-      pool[n + 1] = short_block_ends_file(fp) ? END_OF_FILE : '\0';
+      pool[n + 1] = src.regular ? END_OF_FILE : '\0';
     pos = pool;
     left = static_cast<int>(n);
     started = true;
@@ -495,32 +491,61 @@ bool write_by_rename(const std::string& path, const char* filename,
 
 }  // namespace
 
+line_source stream_source(FILE* stream) {
+  line_source src{fileno(stream), stream, false};
+  struct stat info;
+  src.regular =
+      src.fd >= 0 && fstat(src.fd, &info) == 0 && S_ISREG(info.st_mode);
+  return src;
+}
+
+source_file& source_file::operator=(source_file&& other) noexcept {
+  if (this != &other) {
+    if (source_.fd >= 0) ::close(source_.fd);
+    source_ = other.source_;
+    other.source_.fd = -1;
+  }
+  return *this;
+}
+
+source_file::~source_file() {
+  if (source_.fd >= 0) ::close(source_.fd);
+}
+
 void join_path(const char* dir, const char* name) {
   join_into_line_buf(dir, name);
 }
 
-file_ptr search_file(char* name, int kind) {
+source_file search_file(char* name, int kind) {
   std::string given(name, strnlen(name, MAX_TEXT));
   search_state st{kind, false, {}, 0};
-  FILE* fp = find_candidate(given.c_str(), st);
-  if (fp == nullptr) {
+  source_file fp = find_candidate(given.c_str(), st);
+  if (!fp) {
     if (debug_level == DEB_ABORT) {
       if (!st.unreadable.empty())
         my_error(ERR_READ_FILE, st.unreadable.c_str(), 0,
                  std::strerror(st.reason), 0);
       my_error(ERR_FILE_NOT_FOUND, given.c_str(), 0, "", 0);
     }
-    return nullptr;
+    return fp;
   }
   copy_text(name, line_buf);
-  return file_ptr(fp);
+  return fp;
 }
 
-char* read_line_by_rules(FILE* fp, char* line, int* in_pool, char* pool,
-                         char* ptr_pool, const char* filename, int* line_number,
-                         int kind, bool* is_include, bool* is_dvar) {
+char* start_reading(const line_source& src, char* pool, int* in_pool,
+                    const char* filename) {
+  pool_reader r{src, pool, pool, 0, filename, false};
+  *in_pool = r.refill() ? r.left : 0;
+  return pool;
+}
+
+char* read_line_by_rules(const line_source& src, char* line, int* in_pool,
+                         char* pool, char* ptr_pool, const char* filename,
+                         int* line_number, int kind, bool* is_include,
+                         bool* is_dvar) {
   *is_include = *is_dvar = false;
-  pool_reader r{fp, pool, ptr_pool, *in_pool, filename, *line_number != 0};
+  pool_reader r{src, pool, ptr_pool, *in_pool, filename, *line_number != 0};
   const bool response = kind == FILE_RSP;
   int c;
   for (;;) {
@@ -600,7 +625,7 @@ int parse_include_line(const char* line, char* name_out) {
 
 void read_response_file(char* filename, const char* opt_letters, char*** vec,
                         int* count, int* count_max) {
-  file_ptr fp = search_file(filename, FILE_RSP);
+  const source_file fp = search_file(filename, FILE_RSP);
   if (!fp) return;
   std::unique_ptr<char, free_deleter> pool(static_cast<char*>(
       my_malloc(POOL_SIZE, ERR_NO_MEMORY, "kron_fil", __LINE__, "pool", 0)));
@@ -611,9 +636,9 @@ void read_response_file(char* filename, const char* opt_letters, char*** vec,
   bool is_include = false;
   bool is_dvar = false;
   char* pos = pool.get();
-  while ((pos = read_line(fp.get(), line, &in_pool, pool.get(), pos, filename,
-                          &line_number, FILE_RSP, &is_include, &is_dvar)) !=
-         nullptr) {
+  while ((pos = read_line(fp.source(), line, &in_pool, pool.get(), pos,
+                          filename, &line_number, FILE_RSP, &is_include,
+                          &is_dvar)) != nullptr) {
     if (line[0] == '\0') continue;
     response_argument(line, opt_letters, arg);
     if (is_switch_noise(arg)) continue;

@@ -14,17 +14,51 @@ enum { FILE_RSP = 1, FILE_INCL_USR = 2, FILE_INCL_SYS = 3, FILE_RC = 4 };
 constexpr int READ_BLOCK = 16384;  // bytes per read into a file's buffer
 constexpr int POOL_SIZE = READ_BLOCK + 1;  // a file's read buffer
 
+// What the line reader reads: an open descriptor, read with one system
+// call a block, or, where `fd` is -1, a stream of the C library (a file in
+// memory). `regular` tells that a short block ends the file: from a pipe
+// or a terminal more may follow.
+struct line_source {
+  int fd = -1;
+  FILE* stream = nullptr;
+  bool regular = false;
+};
+
+// The source that reads `stream`: through its descriptor where it has one.
+line_source stream_source(FILE* stream);
+
+// A file search_file found, open for reading; closed with this object.
+class source_file {
+ public:
+  source_file() = default;
+  source_file(int fd, bool regular) : source_{fd, nullptr, regular} {}
+  source_file(source_file&& other) noexcept : source_(other.source_) {
+    other.source_.fd = -1;
+  }
+  source_file& operator=(source_file&& other) noexcept;
+  source_file(const source_file&) = delete;
+  source_file& operator=(const source_file&) = delete;
+  ~source_file();
+
+  explicit operator bool() const { return source_.fd >= 0; }
+  const line_source& source() const { return source_; }
+
+ private:
+  line_source source_;
+};
+
 // Opens `name` along the search path of `kind`; `name` (TEXT_BUF bytes)
-// receives the path actually opened. Null when not found; at debug level
+// receives the path actually opened. Empty when not found; at debug level
 // "abort" a file not found ends the run with error 118 instead, or with 109
 // and the system's reason when a candidate exists but cannot be opened
 // (which any debug level names as it is passed over). Candidates:
 // the name as given (only this one when the name holds a '/'), HOME/name,
 // each DPATH element/name, HOME/KRON_USR_LIBDIR/name, HOME/lib/kron-lib/name,
 // KRON_SYS_LIBDIR/name, /usr/lib/kron-lib/name; FILE_INCL_SYS starts at the
-// library directories. A directory is never taken for the file. Uses
-// line_buf and line_buf2.
-file_ptr search_file(char* name, int kind);
+// library directories. A directory is never taken for the file. A file is
+// opened with open(2) and looked at with one fstat, which also tells
+// whether it is a regular file. Uses line_buf and line_buf2.
+source_file search_file(char* name, int kind);
 
 // Reads the next logical line into `line` (TEXT_BUF bytes, at most 1023
 // characters kept); null at end of file. `pool` is the file's read buffer
@@ -36,10 +70,17 @@ file_ptr search_file(char* name, int kind);
 // which has already been assigned (DVAR_LOCAL) when the line is returned.
 // Fatal: 109 read error, 114 rejected date variable, 123 line beginning
 // with '@' or '*'. read_line_by_rules applies the rules character by
-// character; read_line takes a shortcut for the plain lines first.
-char* read_line_by_rules(FILE* fp, char* line, int* in_pool, char* pool,
-                         char* ptr_pool, const char* filename, int* line_number,
-                         int kind, bool* is_include, bool* is_dvar);
+// character; read_line takes a shortcut for the plain lines first. A
+// regular file that fits in the pool takes one read.
+char* read_line_by_rules(const line_source& src, char* line, int* in_pool,
+                         char* pool, char* ptr_pool, const char* filename,
+                         int* line_number, int kind, bool* is_include,
+                         bool* is_dvar);
+// Reads the first block of a file into `pool` before its first line is
+// asked for, so that plain_line_at sees the first line too; returns the
+// read position, with `in_pool` set, for read_line and line_number 0.
+char* start_reading(const line_source& src, char* pool, int* in_pool,
+                    const char* filename);
 // The most frequent line: a fixed date line that begins right at the read
 // position and ends in the buffer, without a continuation and within the
 // length kept; read_line returns it as it stands. Its `len` bytes are left
@@ -72,15 +113,16 @@ inline char* take_plain_line(char* line, int* in_pool, char* ptr_pool,
   line[len] = '\0';
   return pass_plain_line(in_pool, ptr_pool, len, line_number);
 }
-inline char* read_line(FILE* fp, char* line, int* in_pool, char* pool,
-                       char* ptr_pool, const char* filename, int* line_number,
-                       int kind, bool* is_include, bool* is_dvar) {
+inline char* read_line(const line_source& src, char* line, int* in_pool,
+                       char* pool, char* ptr_pool, const char* filename,
+                       int* line_number, int kind, bool* is_include,
+                       bool* is_dvar) {
   std::size_t n = 0;
   if (plain_line_at(*in_pool, ptr_pool, n) != nullptr) {
     *is_include = *is_dvar = false;
     return take_plain_line(line, in_pool, ptr_pool, n, line_number);
   }
-  return read_line_by_rules(fp, line, in_pool, pool, ptr_pool, filename,
+  return read_line_by_rules(src, line, in_pool, pool, ptr_pool, filename,
                             line_number, kind, is_include, is_dvar);
 }
 

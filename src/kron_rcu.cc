@@ -114,34 +114,60 @@ void take_in_holidays(const list_frame& f) {
 // --- resource files
 // -------------------------------------------------------------
 
-void match_lines_of(FILE* fp, char* name, const list_frame& f,
-                    const date_filter& filter, bool is_included);
+// The read buffers of a run: one for the resource file being read and one
+// for the include file it names, each made when first needed and kept for
+// every further file, so that ten thousand include files take no
+// allocation each.
+struct read_pools {
+  char* file = nullptr;
+  char* include = nullptr;
+
+  read_pools() = default;
+  read_pools(const read_pools&) = delete;
+  read_pools& operator=(const read_pools&) = delete;
+  ~read_pools() {
+    std::free(file);
+    std::free(include);
+  }
+  char* get(bool is_included) {
+    char*& pool = is_included ? include : file;
+    if (pool == nullptr)
+      pool = static_cast<char*>(my_malloc(POOL_SIZE, ERR_NO_MEMORY, "kron_rcu",
+                                          __LINE__,
+                                          is_included ? "pool2" : "pool", 0));
+    return pool;
+  }
+};
+
+void match_lines_of(const line_source& src, char* name, const list_frame& f,
+                    const date_filter& filter, read_pools& pools,
+                    bool is_included);
 
 void read_include(const char* line, const char* includer, int line_number,
-                  const list_frame& f, const date_filter& filter) {
+                  const list_frame& f, const date_filter& filter,
+                  read_pools& pools) {
   char name[TEXT_BUF];
   const int kind = parse_include_line(line, name);
   if (kind != FILE_INCL_USR && kind != FILE_INCL_SYS)
     my_error(ERR_MALFORMED_INCLUDE, includer, line_number, line, 0);
-  file_ptr fp = search_file(name, kind);
-  if (!fp) return;
+  const source_file file = search_file(name, kind);
+  if (!file) return;
   local_date_vars saved;
   save_local_variables(saved);
-  match_lines_of(fp.get(), name, f, filter, true);
+  match_lines_of(file.source(), name, f, filter, pools, true);
   restore_local_variables(saved);
 }
 
 // The plain lines the filter turns away are passed over in the read
 // buffer; every other line goes to the line check.
-void match_lines_of(FILE* fp, char* name, const list_frame& f,
-                    const date_filter& filter, bool is_included) {
-  char* pool = static_cast<char*>(my_malloc(POOL_SIZE, ERR_NO_MEMORY,
-                                            "kron_rcu", __LINE__,
-                                            is_included ? "pool2" : "pool", 0));
+void match_lines_of(const line_source& src, char* name, const list_frame& f,
+                    const date_filter& filter, read_pools& pools,
+                    bool is_included) {
+  char* pool = pools.get(is_included);
   char line[TEXT_BUF];
   int in_pool = 0;
   int line_number = 0;
-  char* ptr = pool;
+  char* ptr = start_reading(src, pool, &in_pool, name);
   bool is_include = false, is_dvar = false;
   for (;;) {
     if (filter.active)  // not even the call for the other lists
@@ -152,24 +178,24 @@ void match_lines_of(FILE* fp, char* name, const list_frame& f,
       ptr = take_plain_line(line, &in_pool, ptr, len, &line_number);
       is_include = is_dvar = false;
     } else {
-      ptr = read_line_by_rules(fp, line, &in_pool, pool, ptr, name,
+      ptr = read_line_by_rules(src, line, &in_pool, pool, ptr, name,
                                &line_number, FILE_RC, &is_include, &is_dvar);
       if (ptr == nullptr) break;
     }
     if (is_include) {
       if (is_included)
         my_error(ERR_INVALID_SUB_INCLUDE, name, line_number, line, 0);
-      read_include(line, name, line_number, f, filter);
+      read_include(line, name, line_number, f, filter, pools);
     } else if (*line != '\0' && !is_dvar) {
       rc_match_line(line, name, line_number, rc_elems_count, f);
     }
   }
-  std::free(pool);
 }
 
 // The -f/-F list of names separated by '+', or the standard file.
 void read_resource_files(const list_frame& f) {
   const date_filter filter = make_date_filter(f);
+  read_pools pools;
   char list[TEXT_BUF];
   std::snprintf(list, sizeof list, "%s",
                 rc_filename != nullptr ? rc_filename : "kronrc");
@@ -180,11 +206,11 @@ void read_resource_files(const list_frame& f) {
     if (*pos != '\0') {
       char name[TEXT_BUF];
       std::snprintf(name, sizeof name, "%s", pos);
-      file_ptr fp = search_file(name, FILE_RC);
-      if (fp) {
+      source_file file = search_file(name, FILE_RC);
+      if (file) {
         inherit_global_variables();
-        match_lines_of(fp.get(), name, f, filter, false);
-        fp.reset();
+        match_lines_of(file.source(), name, f, filter, pools, false);
+        file = source_file();
         reset_local_variables();
       }
     }

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     bool is_include = false;
     bool is_dvar = false;
     int previous = 0;
-    while ((ptr_pool = read_line(fp.get(), line.data(), &in_pool, pool.data(),
+    const line_source src = stream_source(fp.get());
+    while ((ptr_pool = read_line(src, line.data(), &in_pool, pool.data(),
                                  ptr_pool, "fuzz", &line_number, kind,
                                  &is_include, &is_dvar)) != nullptr) {
       if (strnlen(line.data(), TEXT_BUF) > MAX_TEXT)

@@ -38,8 +38,8 @@ class LineReader : public ::testing::Test {
   }
   void TearDown() override { unlink(path_); }
 
-  using reader = char* (*)(FILE*, char*, int*, char*, char*, const char*, int*,
-                           int, bool*, bool*);
+  using reader = char* (*)(const line_source&, char*, int*, char*, char*,
+                           const char*, int*, int, bool*, bool*);
 
   // Every line `read` returns for a file with `content`.
   std::vector<read_result> read_all(const std::string& content,
@@ -54,13 +54,14 @@ class LineReader : public ::testing::Test {
 
   static std::vector<read_result> read_stream(FILE* fp, int kind = FILE_RC,
                                               reader read = read_line) {
+    const line_source src = stream_source(fp);
     std::vector<char> pool(POOL_SIZE);
     char line[TEXT_BUF];
     int in_pool = 0, line_number = 0;
     bool inc = false, dvar = false;
     std::vector<read_result> lines;
     char* pos = pool.data();
-    while ((pos = read(fp, line, &in_pool, pool.data(), pos, "file",
+    while ((pos = read(src, line, &in_pool, pool.data(), pos, "file",
                        &line_number, kind, &inc, &dvar)) != nullptr)
       lines.push_back({line, line_number, inc, dvar});
     return lines;
@@ -241,9 +242,10 @@ TEST_F(LineReader, ReadErrorIsFatal) {
   char line[TEXT_BUF];
   int in_pool = 0, line_number = 0;
   bool inc, dvar;
-  EXPECT_EXIT(read_line(fp.get(), line, &in_pool, pool.data(), pool.data(),
-                        "/tmp", &line_number, FILE_RC, &inc, &dvar),
-              ::testing::ExitedWithCode(109), "`/tmp' ");
+  EXPECT_EXIT(
+      read_line(stream_source(fp.get()), line, &in_pool, pool.data(),
+                pool.data(), "/tmp", &line_number, FILE_RC, &inc, &dvar),
+      ::testing::ExitedWithCode(109), "`/tmp' ");
 }
 
 TEST(IncludeLine, Parse) {

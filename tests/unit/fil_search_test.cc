@@ -63,7 +63,7 @@ class FileSearch : public ::testing::Test {
   std::string find(const char* name, int kind) {
     char buf[TEXT_BUF];
     std::strcpy(buf, name);
-    file_ptr fp = search_file(buf, kind);
+    const source_file fp = search_file(buf, kind);
     if (!fp) {
       EXPECT_STREQ(buf, name);  // untouched when nothing was found
       return "-";
