@@ -1,13 +1,17 @@
 // Date part parsing speed: 1,000,000 generated date parts of every kind
 // (plain dates, month names, N'th weekdays, Easter, date variable, day and
-// week forms), parsed with errors reported as for resource lines.
+// week forms), parsed with errors reported as for resource lines; and the
+// date-byte filter of today's list over the same parts, and over the forms
+// it decides by itself one by one.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "kron_rcc.h"
+#include "list_frame.h"
 #include "settings.h"
 
 namespace {
@@ -78,6 +82,42 @@ void BM_ParseDateParts(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * PARTS);
 }
 BENCHMARK(BM_ParseDateParts)->Unit(benchmark::kMillisecond);
+
+// The filter of today's list on 15 March 1995. Argument: 8 for every kind
+// of part, else the one kind of generate_parts (0 plain dates, 2 N'th
+// weekdays, 3 Easter offsets) that is kept.
+void BM_DateFilter(benchmark::State& state) {
+  init_settings();
+  len_year_max = 4;
+  act_day = 15;
+  act_month = 3;
+  act_year = year = 1995;
+  month = 3;
+  start_day = 7;
+  rc_use_flag = true;
+  const date_filter filter = make_date_filter(make_list_frame());
+  std::vector<std::string> parts;
+  const int kind = static_cast<int>(state.range(0));
+  std::vector<std::string> all = generate_parts();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (kind == 8 || static_cast<int>(i % 8) == kind)
+      parts.push_back(std::move(all[i]));
+  long long turned_away = 0;
+  for (auto _ : state)
+    for (const std::string& part : parts)
+      turned_away += line_cannot_hit(filter, part.c_str(), part.size());
+  benchmark::DoNotOptimize(turned_away);
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<std::int64_t>(parts.size()));
+  state.counters["turned_away"] = static_cast<double>(turned_away) /
+                                  static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DateFilter)
+    ->Arg(8)
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
