@@ -63,6 +63,21 @@ def invalid_date(name, form):
             for ed in ("en", "de")]
 
 
+# The reports of faulty resource lines, by fault and edition.
+RC_FAULTS = {
+    "day": {"en": "invalid day field(30) in resource file `%s'\nLine %d: %s\n",
+            "de": "ung\x81ltiger Tag(30) in Resourcen-Datei `%s'\nZeile %d: %s\n"},
+    "month": {"en": "invalid month field(13) in resource file `%s'\nLine %d: %s\n",
+              "de": "ung\x81ltiger Monat(13) in Resourcen-Datei `%s'\nZeile %d: %s\n"},
+    "blank": {"en": "missing whitespace after date part in resource file `%s'\nLine %d: %s\n",
+              "de": "fehlendes Leerzeichen nach Datumteil in Resourcen-Datei `%s'\n"
+                    "Zeile %d: %s\n"},
+    "nth": {"en": "invalid n'th weekday field(7) in resource file `%s'\nLine %d: %s\n",
+            "de": "ung\x81ltiges n'ter Wochentagfeld(7) in Resourcen-Datei `%s'\n"
+                  "Zeile %d: %s\n"},
+}
+
+
 def abort(ed):
     return "\nkron: Abort, " if ed == "en" else "\nkron: Abbruch, "
 
@@ -132,47 +147,27 @@ CASES = [
       for ed in ("en", "de")],
 
     # Faulty lines behind lines that cannot hit the period: each is still
-    # reported, with its own line number.
-    *[dict(name="faulty_line_in_%s_%s" % (period, ed), ed=ed,
-           args=["%19951224", "-fbad.rc", "-c" + letter], files={"bad.rc": content},
-           stdout="", status=status,
-           stderr=abort(ed) + (en if ed == "en" else de) % ("bad.rc", line, text))
-      for period, letter, content, status, line, text, en, de in (
-          ("day", "", "19951225 tomorrow\n00000101 new year\n0000@e+50 whit monday\n"
-           "00000230 not a day\n", 121, 4, "00000230 not a day",
-           "invalid day field(30) in resource file `%s'\nLine %d: %s\n",
-           "ung\x81ltiger Tag(30) in Resourcen-Datei `%s'\nZeile %d: %s\n"),
-          ("week", "w", "00000101 new year\n19950101 x\n00001301 no month\n", 122, 3,
-           "00001301 no month",
-           "invalid month field(13) in resource file `%s'\nLine %d: %s\n",
-           "ung\x81ltiger Monat(13) in Resourcen-Datei `%s'\nZeile %d: %s\n"),
-          ("month", "m", "00000101 new year\n0000@e+ lone sign\n", 116, 2,
-           "0000@e+ lone sign",
-           "missing whitespace after date part in resource file `%s'\nLine %d: %s\n",
-           "fehlendes Leerzeichen nach Datumteil in Resourcen-Datei `%s'\nZeile %d: %s\n"))
-      for ed in ("en", "de")],
-    # The same behind weekday lines that cannot hit, in each edition's names:
-    # letters behind N (which the filter once passed over in silence), an N
-    # of 6..8, no blank behind N.
-    *[dict(name="faulty_line_behind_weekdays_%s_%s" % (period, ed), ed=ed,
+    # reported, with its own line number. Behind weekday lines too, in each
+    # edition's names: letters behind N (which the filter once passed over in
+    # silence), an N of 6..8, no blank behind N.
+    *[dict(name="faulty_line_%s_%s" % (case, ed), ed=ed,
            args=["%19951224", "-fbad.rc", "-c" + letter],
            files={"bad.rc": content.format(*names)}, stdout="", status=status,
-           stderr=abort(ed) + (en if ed == "en" else de) % ("bad.rc", line,
-                                                            text.format(*names)))
+           stderr=abort(ed) + RC_FAULTS[fault][ed] % ("bad.rc", line, text.format(*names)))
       for ed, names in (("en", ("tue", "fri")), ("de", ("die", "fre")))
-      for period, letter, content, status, line, text, en, de in (
-          ("day", "", "000008{0}3 x\n000001{1}1 x\n000001M1x letters behind n\n", 116, 3,
-           "000001M1x letters behind n",
-           "missing whitespace after date part in resource file `%s'\nLine %d: %s\n",
-           "fehlendes Leerzeichen nach Datumteil in Resourcen-Datei `%s'\nZeile %d: %s\n"),
-          ("week", "w", "000008{0}3 x\n000001{1}1 x\n000001mon7 no such n\n", 117, 3,
-           "000001mon7 no such n",
-           "invalid n'th weekday field(7) in resource file `%s'\nLine %d: %s\n",
-           "ung\x81ltiges n'ter Wochentagfeld(7) in Resourcen-Datei `%s'\nZeile %d: %s\n"),
-          ("month", "m", "000008{0}3 x\n000001{1}1 x\n000012{0}2x no blank\n", 116, 3,
-           "000012{0}2x no blank",
-           "missing whitespace after date part in resource file `%s'\nLine %d: %s\n",
-           "fehlendes Leerzeichen nach Datumteil in Resourcen-Datei `%s'\nZeile %d: %s\n"))],
+      for case, letter, content, status, line, text, fault in (
+          ("in_day", "", "19951225 tomorrow\n00000101 new year\n0000@e+50 whit monday\n"
+           "00000230 not a day\n", 121, 4, "00000230 not a day", "day"),
+          ("in_week", "w", "00000101 new year\n19950101 x\n00001301 no month\n", 122, 3,
+           "00001301 no month", "month"),
+          ("in_month", "m", "00000101 new year\n0000@e+ lone sign\n", 116, 2,
+           "0000@e+ lone sign", "blank"),
+          ("behind_weekdays_day", "", "000008{0}3 x\n000001{1}1 x\n"
+           "000001M1x letters behind n\n", 116, 3, "000001M1x letters behind n", "blank"),
+          ("behind_weekdays_week", "w", "000008{0}3 x\n000001{1}1 x\n"
+           "000001mon7 no such n\n", 117, 3, "000001mon7 no such n", "nth"),
+          ("behind_weekdays_month", "m", "000008{0}3 x\n000001{1}1 x\n"
+           "000012{0}2x no blank\n", 116, 3, "000012{0}2x no blank", "blank"))],
 
     # Exhausted memory: the first allocations of a run, and the argument
     # vector growing to 128 slots.
