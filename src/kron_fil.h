@@ -3,6 +3,10 @@
 // themselves (@FILE, -R).
 #pragma once
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstdio>
 #include <cstring>
 
@@ -81,6 +85,23 @@ char* read_line_by_rules(const line_source& src, char* line, int* in_pool,
 // read position, with `in_pool` set, for read_line and line_number 0.
 char* start_reading(const line_source& src, char* pool, int* in_pool,
                     const char* filename);
+// The first newline in the `n` bytes at `p`, or null. Most lines are
+// short: their first 32 bytes are looked at 16 at a time, where the buffer
+// holds them, before the C library's search, whose call costs more than
+// such a line.
+inline const char* find_newline(const char* p, std::size_t n) {
+#if defined(__SSE2__)
+  const __m128i newline = _mm_set1_epi8('\n');
+  for (int step = 0; step < 2 && n >= 16; ++step) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline));
+    if (hits != 0) return p + __builtin_ctz(static_cast<unsigned>(hits));
+    p += 16;
+    n -= 16;
+  }
+#endif
+  return static_cast<const char*>(std::memchr(p, '\n', n));
+}
 // The most frequent line: a fixed date line that begins right at the read
 // position and ends in the buffer, without a continuation and within the
 // length kept; read_line returns it as it stands. Its `len` bytes are left
@@ -90,8 +111,7 @@ inline const char* plain_line_at(int in_pool, const char* ptr_pool,
                                  std::size_t& len) {
   if (in_pool <= 0 || static_cast<unsigned char>(*ptr_pool - '0') > 9)
     return nullptr;
-  const char* nl = static_cast<const char*>(
-      std::memchr(ptr_pool, '\n', static_cast<std::size_t>(in_pool)));
+  const char* nl = find_newline(ptr_pool, static_cast<std::size_t>(in_pool));
   if (nl == nullptr || nl[-1] == '\\' || nl - ptr_pool >= MAX_TEXT)
     return nullptr;
   len = static_cast<std::size_t>(nl - ptr_pool);

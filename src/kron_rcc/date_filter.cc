@@ -141,14 +141,18 @@ constexpr int day_column(int d) {
   return d <= 31 ? d : d == 99 ? 32 : 33;
 }
 
-// The rows and columns of every month and day field, looked up per line.
+// Where the verdict of every month and day field lies in the table of a
+// year class, looked up per line: the offset of the month's row, and the
+// day's column.
 struct field_index {
-  unsigned char month[100], day[100];
+  std::uint16_t month[100];
+  unsigned char day[100];
 };
 constexpr field_index make_field_index() {
   field_index fi{};
   for (int v = 0; v < 100; ++v) {
-    fi.month[v] = static_cast<unsigned char>(month_row(v));
+    fi.month[v] =
+        static_cast<std::uint16_t>(month_row(v) * date_filter::DAY_COLUMNS);
     fi.day[v] = static_cast<unsigned char>(day_column(v));
   }
   return fi;
@@ -367,8 +371,8 @@ inline bool active_filter_cannot_hit(const date_filter& filter,
     return other_form_cannot_hit(filter, text, len);
   if (len > 8 && !is_blank_char(text[8])) return false;
   const auto [y, m, d] = fields_of(bytes);
-  const unsigned char v = filter.plain[year_class(
-      filter, y)][FIELD_INDEX.month[m]][FIELD_INDEX.day[d]];
+  const unsigned char* table = &filter.plain[year_class(filter, y)][0][0];
+  const unsigned char v = table[FIELD_INDEX.month[m] + FIELD_INDEX.day[d]];
   if (v != date_filter::PLAIN_ASK) return v == date_filter::PLAIN_CANNOT_HIT;
   return plain_date_cannot_hit(filter, y, m, d);
 }
