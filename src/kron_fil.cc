@@ -199,12 +199,16 @@ source_file try_below_home(search_state& st, const char* home,
 // The first candidate of the search's kind that opens, in search order.
 source_file find_candidate(const char* name, search_state& st) {
   const int kind = st.kind;
-  const char* home = env_value("HOME");
   source_file fp;
   if (kind != FILE_INCL_SYS) {
     copy_text(line_buf, name);
     if ((fp = try_candidate(st))) return fp;
     if (std::strchr(name, DIR_SEP) != nullptr) return fp;
+  }
+  // Looked up only now: a name that opens as it is given, such as an
+  // include file named with its path, needs no environment.
+  const char* home = env_value("HOME");
+  if (kind != FILE_INCL_SYS) {
     if (home != nullptr && (fp = try_in(st, home, name))) return fp;
     if (const char* dpath = env_value("DPATH")) {
       copy_text(line_buf2, dpath);
