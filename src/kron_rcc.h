@@ -239,11 +239,11 @@ struct date_filter {
 // The filter of `frame`; inactive for the other periods and lists.
 date_filter make_date_filter(const list_frame& frame);
 
-// Whether the line of `len` bytes at `text` (its newline or its end behind
-// them) surely gives no entry and no message in rc_match_line with the
-// frame `filter` was made from: its date part is a plain one the parser
-// takes without a fault, a valid date, and names a year, month or day the
-// period does not touch; or it is Easter Sunday of every year with a plain
+// Whether the line of `len` bytes at `text` (and a byte behind them that
+// may be read: its newline, or the terminator of the text) surely gives no
+// entry and no message in rc_match_line with the frame `filter` was made
+// from: its date part is a plain one the parser takes without a fault, a
+// valid date, and names a year, month or day the period does not touch; or it is Easter Sunday of every year with a plain
 // offset, 0000@e[+|-]N, that reaches no day of the period; or a weekday
 // written yyyymmwww[N] with the first three letters of its name, which the
 // parser reads without a fault, of a month or year the period does not

@@ -242,14 +242,16 @@ void fill_nth_misses(date_filter& filter, const list_frame& f) {
 bool easter_cannot_hit(const date_filter& filter, const char* text,
                        std::size_t len) {
   if (len < 6 || std::memcmp(text, "0000@", 5) != 0 ||
-      (text[5] != 'e' && text[5] != 'E'))
+      (text[5] | 0x20) != 'e')  // 'e' or 'E'
     return false;
+  // The byte at len, the newline or the end behind the line, is neither a
+  // sign nor a digit: the sign and the digits need no test of the length.
   std::size_t i = 6;
-  const bool minus = i < len && text[i] == '-';
-  if (i < len && (text[i] == '+' || text[i] == '-')) ++i;
+  const bool minus = text[i] == '-';
+  if (text[i] == '+' || minus) ++i;
   const std::size_t digits_at = i;
   int n = 0;
-  while (i < len && is_digit(text[i]) && i - digits_at < OFFSET_DIGITS_MAX)
+  while (is_digit(text[i]) && i - digits_at < OFFSET_DIGITS_MAX)
     n = n * 10 + (text[i++] - '0');
   if (i == digits_at && digits_at != 6) return false;  // a lone sign
   if (i < len && !is_blank_char(text[i])) return false;
