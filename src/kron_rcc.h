@@ -225,10 +225,11 @@ struct date_filter {
   enum : unsigned char { PLAIN_PASS, PLAIN_CANNOT_HIT, PLAIN_ASK };
   static constexpr int YEAR_CLASSES = 4, MONTH_ROWS = 15, DAY_COLUMNS = 34;
   unsigned char plain[YEAR_CLASSES][MONTH_ROWS][DAY_COLUMNS] = {};
-  // The weekday names as the name matcher reads three ASCII letters:
-  // `weekday_keys[w]` holds the three letters, lowered, that name weekday w
-  // (1..7) first; all zero when the names do not allow the shortcut.
-  unsigned weekday_keys[8] = {};
+  // The weekday names as the name matcher reads two or three ASCII
+  // letters: `weekday_keys2[w]` and `weekday_keys3[w]` hold the letters,
+  // lowered and packed, that name weekday w (1..7) first; zero where the
+  // names do not allow the shortcut.
+  unsigned weekday_keys2[8] = {}, weekday_keys3[8] = {};
   // The N'th weekdays (N 1..5, or 9 for the last) of the period's months
   // that the line check resolves to no day of the period: bit N of
   // `nth_misses[c][m][w]` for weekday w of month m (12 for 99) in year
@@ -243,9 +244,10 @@ date_filter make_date_filter(const list_frame& frame);
 // may be read: its newline, or the terminator of the text) surely gives no
 // entry and no message in rc_match_line with the frame `filter` was made
 // from: its date part is a plain one the parser takes without a fault, a
-// valid date, and names a year, month or day the period does not touch; or it is Easter Sunday of every year with a plain
-// offset, 0000@e[+|-]N, that reaches no day of the period; or a weekday
-// written yyyymmwww[N] with the first three letters of its name, which the
+// valid date, and names a year, month or day the period does not touch; or it
+// is Easter Sunday of every year with a plain offset, 0000@e[+|-]N, that
+// reaches no day of the period; or a weekday written yyyymmww[N] or
+// yyyymmwww[N] with the first two or three letters of its name, which the
 // parser reads without a fault, of a month or year the period does not
 // touch or whose N'th the line check resolves to no day of the period.
 // False for every other line, which the line check then decides.

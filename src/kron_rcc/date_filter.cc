@@ -8,17 +8,16 @@
 // (day 99, the month's last, included), and a year, month or day that none
 // of the period's days has; an Easter offset of every year, which the line
 // check resolves in one of the period's years; and a weekday written
-// yyyymmwww[N] with the first three letters of its name, of a month or
-// year the period does not touch, or whose N'th the line check resolves to
-// another day. The hits of the line
-// check are days of the period whose year, month and day are those the
-// line names, where it names them; whatever else a line is, the line check
-// decides it.
+// yyyymmww[N] or yyyymmwww[N] with the first two or three letters of its
+// name, of a month or year the period does not touch, or whose N'th the
+// line check resolves to another day. The hits of the line check are days
+// of the period whose year, month and day are those the line names, where
+// it names them; whatever else a line is, the line check decides it.
 //
 // The filter is made once a run and read for every line: the verdicts on
 // the plain dates are looked up in tables made from the rule itself, and
-// the weekday names of the common form yyyymmwww[N] are compared as three
-// packed letters, so that neither the rule nor the parser runs per line.
+// the weekday names are compared as packed letters with the names the name
+// matcher gives, so that neither the rule nor the parser runs per line.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -183,27 +182,42 @@ void fill_plain_verdicts(date_filter& filter) {
   }
 }
 
-// Three bytes packed as the weekday keys are, each letter lowered.
-unsigned letter_key(const char* text) {
-  return static_cast<unsigned>(text[0] | 0x20) |
-         static_cast<unsigned>(text[1] | 0x20) << 8 |
-         static_cast<unsigned>(text[2] | 0x20) << 16;
+// The first n bytes of `text` (2 or 3) packed as the weekday keys are,
+// each letter lowered.
+unsigned letter_key(const char* text, int n) {
+  unsigned key = 0;
+  for (int i = n - 1; i >= 0; --i)
+    key = key << 8 | static_cast<unsigned>(text[i] | 0x20);
+  return key;
 }
 
-// The key of every weekday whose name the name matcher gives for its first
-// three letters (in any letter case: it folds ASCII letters and compares
-// them one by one). A name whose first three bytes are not ASCII letters,
-// or whose letters an earlier name takes, gets none.
+// The keys of every weekday whose name the name matcher gives for its first
+// two and three letters (in any letter case: it folds ASCII letters and
+// compares them one by one; a digit behind two letters ends the match as
+// the end of the text does). A name whose first bytes are not ASCII
+// letters, or whose letters an earlier name takes, gets none.
 void fill_weekday_keys(date_filter& filter) {
   for (int w = 1; w <= 7; ++w) {
     const char* name = weekday_name(w);
-    if (!is_letter(name[0]) || !is_letter(name[1]) || !is_letter(name[2]))
-      continue;
-    const char field[4] = {to_lower(name[0]), to_lower(name[1]),
-                           to_lower(name[2]), '\0'};
-    if (match_name(field, MATCH_WEEKDAY) == w)
-      filter.weekday_keys[w] = letter_key(field);
+    for (int n = 2; n <= 3; ++n) {
+      char field[4] = {};
+      int i = 0;
+      while (i < n && is_letter(name[i])) {
+        field[i] = to_lower(name[i]);
+        ++i;
+      }
+      if (i == n && match_name(field, MATCH_WEEKDAY) == w)
+        (n == 2 ? filter.weekday_keys2 : filter.weekday_keys3)[w] =
+            letter_key(field, n);
+    }
   }
+}
+
+// The weekday whose key in `keys` is `key`, or 0.
+int weekday_of_key(const unsigned (&keys)[8], unsigned key) {
+  int w = 1;
+  while (w <= 7 && keys[w] != key) ++w;
+  return w <= 7 ? w : 0;
 }
 
 // Whether the date the line check resolves a weekday line to is no day of
@@ -278,25 +292,30 @@ bool nth_weekday_misses(const date_filter& filter, int y, int m, int w,
   return (filter.nth_misses[cls][m][w] >> nth & 1u) != 0;
 }
 
-// yyyymmwww[N] with three letters that name a weekday: what the parser
-// reads there without a report is a weekday of the month (the N'th of it,
-// N 1..5 or 9 for the last, or every one for no N or N 0), whose month or
-// year may lie outside the period, or whose N'th the line check resolves
-// to another day. Month 00, a month over 12, N 6..8, anything but a blank
-// or the end behind, and every other form (a shorter name, a name of an
-// umlaut) are left to the line check.
+// yyyymmww[N] or yyyymmwww[N] with two or three letters that name a
+// weekday: what the parser reads there without a report is a weekday of
+// the month (the N'th of it, N 1..5 or 9 for the last, or every one for no
+// N or N 0), whose month or year may lie outside the period, or whose N'th
+// the line check resolves to another day. Month 00, a month over 12, N
+// 6..8, anything but a blank or the end behind, and every other form (a
+// name of one letter or of an umlaut) are left to the line check.
 bool weekday_form_cannot_hit(const date_filter& filter, const char* text,
                              std::size_t len) {
-  if (len < 9) return false;
-  // A packed key equal to a weekday's holds three letters: only the bytes
-  // of ASCII letters give a lower-case letter when bit 0x20 is set.
-  const unsigned key = letter_key(text + 6);
-  int w = 1;
-  while (w <= 7 && filter.weekday_keys[w] != key) ++w;
-  if (w > 7) return false;
+  if (len < 8) return false;
+  // A packed key equal to a weekday's holds letters: only the bytes of
+  // ASCII letters give a lower-case letter when bit 0x20 is set. Two
+  // letters are the name when no third letter follows them.
+  std::size_t end = 9;
+  int w = len >= 9
+              ? weekday_of_key(filter.weekday_keys3, letter_key(text + 6, 3))
+              : 0;
+  if (w == 0 && !is_letter(text[8])) {
+    w = weekday_of_key(filter.weekday_keys2, letter_key(text + 6, 2));
+    end = 8;
+  }
+  if (w == 0) return false;
   const std::uint64_t v = eight_bytes(text);
   if (!digits_in(v, 0x0000FFFFFFFFFFFFu)) return false;
-  std::size_t end = 9;
   int nth = 0;
   if (end < len && is_digit(text[end])) {
     nth = text[end] - '0';

@@ -148,13 +148,14 @@ CASES = [
 
     # Faulty lines behind lines that cannot hit the period: each is still
     # reported, with its own line number. Behind weekday lines too, in each
-    # edition's names: letters behind N (which the filter once passed over in
-    # silence), an N of 6..8, no blank behind N.
+    # edition's names (of three letters in English, two in German): letters
+    # behind N (which the filter once passed over in silence), an N of 6..8,
+    # no blank behind N.
     *[dict(name="faulty_line_%s_%s" % (case, ed), ed=ed,
            args=["%19951224", "-fbad.rc", "-c" + letter],
            files={"bad.rc": content.format(*names)}, stdout="", status=status,
            stderr=abort(ed) + RC_FAULTS[fault][ed] % ("bad.rc", line, text.format(*names)))
-      for ed, names in (("en", ("tue", "fri")), ("de", ("die", "fre")))
+      for ed, names in (("en", ("tue", "fri")), ("de", ("di", "fr")))
       for case, letter, content, status, line, text, fault in (
           ("in_day", "", "19951225 tomorrow\n00000101 new year\n0000@e+50 whit monday\n"
            "00000230 not a day\n", 121, 4, "00000230 not a day", "day"),

@@ -264,7 +264,7 @@ TEST(DateFilter, TurnsAwayOnlyLinesTheLineCheckDoesNotList) {
                 for (int ly : {0, y - 1, y, y + 1}) {
                   char year_field[8];
                   std::snprintf(year_field, sizeof year_field, "%04d", ly);
-                  check(year_field + two(lm) + field + n + " x", cut == 3);
+                  check(year_field + two(lm) + field + n + " x", cut >= 2);
                 }
               }
             }
