@@ -86,13 +86,13 @@ char* read_line_by_rules(const line_source& src, char* line, int* in_pool,
 char* start_reading(const line_source& src, char* pool, int* in_pool,
                     const char* filename);
 // The first newline in the `n` bytes at `p`, or null. Most lines are
-// short: their first 32 bytes are looked at 16 at a time, where the buffer
+// short: their first 64 bytes are looked at 16 at a time, where the buffer
 // holds them, before the C library's search, whose call costs more than
 // such a line.
 inline const char* find_newline(const char* p, std::size_t n) {
 #if defined(__SSE2__)
   const __m128i newline = _mm_set1_epi8('\n');
-  for (int step = 0; step < 2 && n >= 16; ++step) {
+  for (int step = 0; step < 4 && n >= 16; ++step) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline));
     if (hits != 0) return p + __builtin_ctz(static_cast<unsigned>(hits));
