@@ -14,7 +14,8 @@ build="${2:-$root/build-fuzz}"
 shift $(( $# > 2 ? 2 : $# ))
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] &&
-  targets=(date_part pct_date read_line include highlight match_line options)
+  targets=(date_part pct_date read_line include highlight match_line date_filter
+           options)
 jobs="${FUZZ_JOBS:-4}"
 suffix=""
 [ "${FUZZ_EDITION:-en}" = de ] && suffix="_de"
