@@ -305,14 +305,11 @@ bool weekday_form_cannot_hit(const date_filter& filter, const char* text,
   // A packed key equal to a weekday's holds letters: only the bytes of
   // ASCII letters give a lower-case letter when bit 0x20 is set. Two
   // letters are the name when no third letter follows them.
-  std::size_t end = 9;
-  int w = len >= 9
-              ? weekday_of_key(filter.weekday_keys3, letter_key(text + 6, 3))
-              : 0;
-  if (w == 0 && !is_letter(text[8])) {
-    w = weekday_of_key(filter.weekday_keys2, letter_key(text + 6, 2));
-    end = 8;
-  }
+  const bool three = is_letter(text[8]);
+  std::size_t end = three ? 9 : 8;  // behind the name
+  const int w =
+      three ? weekday_of_key(filter.weekday_keys3, letter_key(text + 6, 3))
+            : weekday_of_key(filter.weekday_keys2, letter_key(text + 6, 2));
   if (w == 0) return false;
   const std::uint64_t v = eight_bytes(text);
   if (!digits_in(v, 0x0000FFFFFFFFFFFFu)) return false;
