@@ -1,7 +1,8 @@
 // Fuzz target: the date-byte filter against the line check. The first byte
-// picks a period around 24 Dec 1995 the filter serves (bit 5: UTF-8 mode),
-// the rest up to its first newline is one resource line. A line the filter
-// turns away must make no entry and no report in the line check.
+// picks a period around 24 Dec 1995 (bit 5: UTF-8 mode; the filter serves
+// all but the year), the rest up to its first newline is one resource line. A
+// line the filter turns away must make no entry and no report in the line
+// check.
 #include <cstring>
 #include <string>
 
@@ -14,23 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   if (size == 0) return 0;
   fuzz_reset((data[0] & 0x20) != 0);
-  switch (data[0] % 5) {
-    case 1:
-      rc_tomorrow_flag = true;
-      break;
-    case 2:
-      rc_week_flag = true;
-      break;
-    case 3:
-      rc_month_flag = true;
-      break;
-    case 4:
-      rc_have_today_in_list = 1;
-      rc_week_flag = true;
-      break;
-    default:
-      break;
-  }
+  fuzz_set_period(data[0]);
   rc_use_flag = true;
   std::string text = fuzz_text(data + 1, size - 1, MAX_TEXT);
   text = text.substr(0, text.find('\n'));

@@ -87,6 +87,29 @@ void fuzz_reset(bool utf8) {
   is_tty1 = is_tty2 = false;
 }
 
+void fuzz_set_period(std::uint8_t pick) {
+  switch (pick % 6) {
+    case 1:
+      rc_tomorrow_flag = true;
+      break;
+    case 2:
+      rc_week_flag = true;
+      break;
+    case 3:
+      rc_month_flag = true;
+      break;
+    case 4:
+      rc_year_flag = true;
+      break;
+    case 5:
+      rc_have_today_in_list = 1;
+      rc_month_flag = true;
+      break;
+    default:
+      break;
+  }
+}
+
 std::string fuzz_text(const std::uint8_t* data, std::size_t size,
                       std::size_t limit) {
   std::string text(reinterpret_cast<const char*>(data), size);

@@ -21,6 +21,10 @@ extern std::jmp_buf* fuzz_exit_target;
 // page 850 mode; `utf8` switches to UTF-8 mode instead.
 void fuzz_reset(bool utf8 = false);
 
+// The warning period of the line check that `pick` chooses (pick % 6):
+// today, tomorrow, the week, the month, the year, or the month with today.
+void fuzz_set_period(std::uint8_t pick);
+
 // The input as text: NUL bytes end it, cut to at most `limit` characters.
 std::string fuzz_text(const std::uint8_t* data, std::size_t size,
                       std::size_t limit);

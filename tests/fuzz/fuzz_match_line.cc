@@ -42,26 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   if (size == 0) return 0;
   fuzz_reset((data[0] & 0x20) != 0);
-  switch (data[0] % 6) {
-    case 1:
-      rc_tomorrow_flag = true;
-      break;
-    case 2:
-      rc_week_flag = true;
-      break;
-    case 3:
-      rc_month_flag = true;
-      break;
-    case 4:
-      rc_year_flag = true;
-      break;
-    case 5:
-      rc_have_today_in_list = 1;
-      rc_month_flag = true;
-      break;
-    default:
-      break;
-  }
+  fuzz_set_period(data[0]);
   rc_week_number_flag = (data[0] & 0x40) != 0;
   rc_show_origin_flag = (data[0] & 0x80) != 0;
   rc_use_flag = true;
