@@ -163,9 +163,11 @@ def endless_arguments(out, err, status, scratch):
     try:
         proc = subprocess.run([rel.kron(), "@/dev/stdin"], cwd=cwd,
                               env=rel.clean_env(home), stdin=yes.stdout,
-                              capture_output=True, timeout=10)
+                              capture_output=True, timeout=60)
     except subprocess.TimeoutExpired:
-        return "still reading after 10 s"
+        # A sanitizer build on a loaded machine takes over ten seconds to
+        # reach the limit; an endless read never ends.
+        return "still reading after 60 s"
     finally:
         yes.kill()
         yes.wait()
