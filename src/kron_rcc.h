@@ -65,6 +65,15 @@ inline bool parse_plain_date_part(const char* text, date_part& record) {
   return true;
 }
 
+// parse_date_part's shortcuts for the forms resource files hold most:
+// the plain yyyymmdd above, a year alone (yyyy), a weekday of a month
+// (yyyymm, a name of two or three letters and an optional N) and a day from
+// Easter Sunday of every year (0000@e[+|-]N). For a text of one of these
+// that the fields read without a fault, fills `record` and returns the
+// position after the date part, both as parse_date_part does; nullptr for
+// every other text, with `record` unspecified.
+const char* parse_frequent_date_part(const char* text, date_part& record);
+
 // --- date variables
 // ------------------------------------------------------------
 
@@ -168,12 +177,13 @@ extern int week_pad;
 // line's resolved date part fields. Malformed date arguments end the run
 // with the date part messages naming `origin`, `line_number` and
 // `line_text`. True when a %s or %e sequence cancels the entry (then `out`
-// is left unchanged).
+// is left unchanged); otherwise `out_len`, when given, receives the length
+// of the text written.
 bool expand_text_part(const list_frame& frame, const char* text, char* out,
                       int max_len, int day, int month, int entry_year,
                       int next_year_mark, const date_part& fields,
                       const char* origin, int line_number,
-                      const char* line_text);
+                      const char* line_text, std::size_t* out_len = nullptr);
 
 // Checks one resource line against the list `frame` and appends an entry
 // "yyyymmdd text" ("yyyymmdd (origin) text" with rc_show_origin_flag) to

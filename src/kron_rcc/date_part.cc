@@ -233,12 +233,103 @@ void parse_day(const char* text, date_part& r, const fault_sink& sink) {
   if (!ends_field(text[r.part_len])) sink.fail(ERR_NO_WHITESPACE, 0);
 }
 
+bool four_digits(const char* text) {
+  for (int i = 0; i < 4; ++i)
+    if (!is_digit(text[i])) return false;
+  return true;
+}
+
+int two_digits(const char* text) {
+  return (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+// yyyy alone, as the argument of %b and %y usually is: a year, every month
+// and day.
+const char* parse_plain_year(const char* text, date_part& r) {
+  if (!ends_field(text[4])) return nullptr;
+  r = date_part{};
+  r.year = two_digits(text) * 100 + two_digits(text + 2);
+  r.part_len = 4;
+  return text + 4;
+}
+
+// yyyymm and a weekday of two or three letters with an optional N behind
+// them ("000001fri1", "000008di3", "000005sat"), read as parse_day reads
+// them: the field of three characters goes to the name matcher whole
+// ("fr1" as well as "fri"), and a digit right behind three letters is N.
+const char* parse_plain_weekday(const char* text, date_part& r) {
+  int m = two_digits(text + 4);
+  if (m == 99) m = 12;
+  if (m > 12 || !is_letter(text[6]) || !is_letter(text[7])) return nullptr;
+  char field[DAY_FIELD_MAX + 1] = {text[6], text[7], '\0', '\0'};
+  int len = 8;  // the date part's, so far
+  int nth = 0;
+  if (is_letter(text[8])) {
+    field[2] = text[8];
+    len = 9;
+    if (is_digit(text[9])) {
+      nth = text[9] - '0';
+      len = 10;
+    }
+  } else if (is_digit(text[8])) {
+    field[2] = text[8];
+    nth = text[8] - '0';
+    len = 9;
+  } else if (!ends_field(text[8])) {
+    return nullptr;
+  }
+  if ((nth >= 6 && nth <= 8) || !ends_field(text[len])) return nullptr;
+  const int weekday = cached_name(field, MATCH_WEEKDAY);
+  if (weekday == 0) return nullptr;
+  r = date_part{};
+  r.year = two_digits(text) * 100 + two_digits(text + 2);
+  r.month = m;
+  r.day = weekday;
+  r.day_is_weekday = true;
+  r.nth = nth;
+  r.part_len = len;
+  return text + len;
+}
+
+// 0000@e[+|-]N: N days from Easter Sunday of every year, as
+// parse_relative reads it (N of at most REL_FIELD_MAX characters); the
+// position returned lies after one more blank.
+const char* parse_plain_easter(const char* text, date_part& r) {
+  if (text[0] != '0' || text[1] != '0' || text[2] != '0' || text[3] != '0' ||
+      text[4] != '@' || to_lower(text[5]) != 'e')
+    return nullptr;
+  const char* p = text + 6;
+  const bool negative = *p == '-';
+  if (*p == '+' || *p == '-') ++p;
+  const char* digits = p;
+  int n = 0;
+  while (is_digit(*p)) n = n * 10 + (*p++ - '0');
+  const int len = static_cast<int>(p - (text + 6));
+  if (p == digits || len > REL_FIELD_MAX || !ends_field(*p)) return nullptr;
+  r = date_part{};
+  r.rel_mode = 'e';
+  r.rel_offset = negative ? -n : n;
+  r.part_len = 6 + len;
+  return is_blank_char(*p) ? p + 1 : p;
+}
+
 }  // namespace
+
+const char* parse_frequent_date_part(const char* text, date_part& record) {
+  if (len_year_max != 4) return nullptr;
+  if (parse_plain_date_part(text, record)) return text + record.part_len;
+  // Each byte is looked at only when those before it are no terminator.
+  if (!four_digits(text)) return nullptr;
+  if (text[4] == '@') return parse_plain_easter(text, record);
+  if (!is_digit(text[4])) return parse_plain_year(text, record);
+  if (!is_digit(text[5])) return nullptr;
+  return parse_plain_weekday(text, record);
+}
 
 const char* parse_date_part(const char* text, date_part& record,
                             const char* origin, int line_number,
                             const char* line_text, bool report_errors) {
-  if (parse_plain_date_part(text, record)) return text + record.part_len;
+  if (const char* rest = parse_frequent_date_part(text, record)) return rest;
   return parse_date_part_by_fields(text, record, origin, line_number, line_text,
                                    report_errors);
 }

@@ -302,7 +302,7 @@ bool expand_text_part(const list_frame& frame, const char* text, char* out,
                       int max_len, int day, int month, int entry_year,
                       int next_year_mark, const date_part& fields,
                       const char* origin, int line_number,
-                      const char* line_text) {
+                      const char* line_text, std::size_t* out_len) {
   if (max_len < 0) max_len = 0;
   if (max_len > MAX_TEXT) max_len = MAX_TEXT;
   const entry_date e{day,     month,  entry_year,  next_year_mark, &frame,
@@ -370,5 +370,6 @@ bool expand_text_part(const list_frame& frame, const char* text, char* out,
   }
   if (static_cast<int>(result.size()) > max_len) result.resize(max_len);
   std::memcpy(out, result.c_str(), result.size() + 1);
+  if (out_len != nullptr) *out_len = result.size();
   return false;
 }

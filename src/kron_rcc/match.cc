@@ -545,40 +545,13 @@ char* put_two(char* out, int value) {
   return out + 2;
 }
 
-// Expands `text` for the hit and appends the entry; `line` receives the
-// expanded text. The source's origin and line name the line in messages.
-void produce_entry(const list_frame& f, const char* text, const hit_date& h,
-                   const date_part& dp, char* line, const char* line_text,
-                   const entry_source& source, int& count) {
-  const char* const origin = source.origin;
-  const std::size_t origin_len = rc_show_origin_flag ? std::strlen(origin) : 0;
-  const int header = rc_show_origin_flag
-                         ? len_year_max + 8 + static_cast<int>(origin_len)
-                         : len_year_max + 5;
-  int max_len = MAX_TEXT - header;
-  if (max_len < 0) max_len = 0;
-  char expanded[TEXT_BUF];
-  std::size_t expanded_len;
-  if (std::strchr(text, '%') == nullptr) {
-    // Without a %-sequence the expansion is the text itself, cut to fit.
-    expanded_len = strnlen(text, static_cast<std::size_t>(max_len));
-    std::memcpy(expanded, text, expanded_len);
-    expanded[expanded_len] = '\0';
-  } else {
-    const int next_mark = h.year > f.year ? 1 : 0;
-    if (expand_text_part(f, text, expanded, max_len, h.day, h.month, h.year,
-                         next_mark, dp, origin, source.line, line_text))
-      return;
-    expanded_len = strnlen(expanded, static_cast<std::size_t>(max_len));
-    expanded[expanded_len] = '\0';
-  }
-  std::memcpy(line, expanded, expanded_len + 1);
+// The longest entry: its date, the origin and the text are cut to this.
+constexpr std::size_t ENTRY_LEN_MAX = ENTRY_ROOM_MAX - 1;
 
-  // "yyyymmdd text", or "yyyymmdd (origin) text"; the year has len_year_max
-  // digits.
-  char entry[2 * TEXT_BUF + 32];
-  const char* const end = entry + sizeof entry - 1;
-  char* out = entry;
+// "yyyymmdd " or "yyyymmdd (origin) " at `out`, cut at `end`; the year has
+// len_year_max digits. Returns the position after it.
+char* put_entry_head(char* out, const char* end, const hit_date& h,
+                     const char* origin, std::size_t origin_len) {
   if (len_year_max == 4 && h.year >= 0 && h.year <= 9999 && h.month >= 0 &&
       h.month <= 99 && h.day >= 0 && h.day <= 99) {
     out = put_two(out, h.year / 100);
@@ -596,11 +569,49 @@ void produce_entry(const list_frame& f, const char* text, const hit_date& h,
     out = put(out, end, origin, origin_len);
     out = put(out, end, ") ", 2);
   }
-  out = put(out, end, expanded, expanded_len);
-  *out = '\0';
+  return out;
+}
+
+// Expands `text` for the hit and appends the entry, which is built in the
+// entry store itself; `line` receives the expanded text. The source's origin
+// and line name the line in messages.
+void produce_entry(const list_frame& f, const char* text, const hit_date& h,
+                   const date_part& dp, char* line, const char* line_text,
+                   const entry_source& source, int& count) {
+  const char* const origin = source.origin;
+  const std::size_t origin_len = rc_show_origin_flag ? std::strlen(origin) : 0;
+  const int header = rc_show_origin_flag
+                         ? len_year_max + 8 + static_cast<int>(origin_len)
+                         : len_year_max + 5;
+  int max_len = MAX_TEXT - header;
+  if (max_len < 0) max_len = 0;
+
+  // The head takes `header` bytes unless the longest entry cuts it.
+  const std::size_t longest =
+      std::min(ENTRY_LEN_MAX, static_cast<std::size_t>(header) + max_len);
+  char* const entry = entry_room(longest + 1);
+  char* const out =
+      put_entry_head(entry, entry + ENTRY_LEN_MAX, h, origin, origin_len);
+  // The head and max_len make at most MAX_TEXT bytes; a head cut at the
+  // longest entry leaves max_len 0: the text always has its room.
+  std::size_t text_len = strnlen(text, static_cast<std::size_t>(max_len));
+  if (std::memchr(text, '%', text_len) == nullptr) {
+    // Without a %-sequence within the limit the expansion is the text
+    // itself, cut to fit.
+    std::memcpy(out, text, text_len);
+  } else {
+    const int next_mark = h.year > f.year ? 1 : 0;
+    if (expand_text_part(f, text, out, max_len, h.day, h.month, h.year,
+                         next_mark, dp, origin, source.line, line_text,
+                         &text_len))
+      return;
+  }
+  out[text_len] = '\0';
+  std::memcpy(line, out, text_len + 1);
   if (rc_week_number_flag && week_of_year(h.day, h.month, h.year) == 0)
     week_pad = 2;
-  store_entry(entry, static_cast<std::size_t>(out - entry), count, source);
+  store_built_entry(entry, static_cast<std::size_t>(out - entry) + text_len,
+                    count, source);
 }
 
 // The date of the second entry; false when it cannot be resolved.
@@ -663,10 +674,9 @@ bool is_period_list(const list_frame& f) {
 void rc_match_line(char* line, const char* origin, int& line_number, int& count,
                    const list_frame& f, int source_kind) {
   date_part dp;  // the parser sets every field
-  const char* rest = parse_plain_date_part(line, dp)
-                         ? line + dp.part_len
-                         : parse_date_part_by_fields(line, dp, origin,
-                                                     line_number, line, true);
+  const char* rest = parse_frequent_date_part(line, dp);
+  if (rest == nullptr)
+    rest = parse_date_part_by_fields(line, dp, origin, line_number, line, true);
   if (dp.part_len <= 0)
     my_error(ERR_INVALID_DATE_FIELD, origin, line_number, line, 0);
   while (is_blank_char(*rest)) ++rest;

@@ -83,15 +83,37 @@ void read_entry_date(const char* entry, int& day, int& month, int& year) {
   day = (md[2] - '0') * 10 + (md[3] - '0');
 }
 
-void store_entry(const char* entry, std::size_t len, int& count,
-                 const entry_source& source) {
+namespace {
+
+// Whether `entry` (`len` bytes) equals the entry before it, which is then
+// not appended again. Neighbouring entries of a list mostly differ in their
+// dates: those bytes are compared before the whole texts.
+bool repeats_last(const char* entry, std::size_t len, int count) {
+  if (count == 0) return false;
+  const char* last = rc_elems[count - 1];
+  // Every entry begins with its date, and with a four-digit year those are
+  // eight bytes: one load each.
+  if (len_year_max == 4 && len >= 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, last, 8);
+    std::memcpy(&b, entry, 8);
+    if (a != b) return false;
+  }
+  return std::strcmp(last, entry) == 0;
+}
+
+// The table, before the first entry of the run.
+void make_table() {
   if (rc_elems == nullptr) {
     if (rc_elems_max <= 0) rc_elems_max = RC_ELEMS_MAX;
     rc_elems = static_cast<char**>(my_malloc(
         static_cast<std::size_t>(rc_elems_max) * sizeof(char*), ERR_NO_MEMORY,
         "kron_rcc", __LINE__, "rc_elems", rc_elems_max));
   }
-  if (count != 0 && std::strcmp(rc_elems[count - 1], entry) == 0) return;
+}
+
+// rc_elems with room for one more entry after `count`.
+void make_table_room(int count) {
   if (count >= rc_elems_max) {
     KRON_CHECK("kron_rcc",
                static_cast<Uint>(rc_elems_max) + RC_ELEMS_MAX <= testval);
@@ -101,19 +123,66 @@ void store_entry(const char* entry, std::size_t len, int& count,
                    ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", new_max));
     rc_elems_max = new_max;
   }
-  const std::size_t size = len + 1 + (keep_sources ? sizeof(stored_source) : 0);
+}
+
+// The bytes an entry of `len` takes in the store.
+inline std::size_t stored_size(std::size_t len) {
+  return len + 1 + (keep_sources ? sizeof(stored_source) : 0);
+}
+
+// Puts the source behind the entry's terminator (in a list that keeps
+// sources) and appends the entry to the table, which has room for it.
+inline void append_stored(char* stored, std::size_t len, int& count,
+                          const entry_source& source) {
+  if (keep_sources) {
+    const stored_source s{origin_index(source.origin), source.line,
+                          source.kind};
+    std::memcpy(stored + len + 1, &s, sizeof s);
+  }
+  rc_elems[count++] = stored;
+}
+
+// The buffer of entry_room when the entry cannot be built in the blocks.
+char built_aside[ENTRY_ROOM_MAX + sizeof(stored_source)];
+
+}  // namespace
+
+void store_entry(const char* entry, std::size_t len, int& count,
+                 const entry_source& source) {
+  make_table();
+  if (repeats_last(entry, len, count)) return;
+  make_table_room(count);
+  const std::size_t size = stored_size(len);
   char* copy =
       rc_entries_in_blocks
           ? block_room(size, count)
           : static_cast<char*>(my_malloc(size, ERR_NO_MEMORY, "kron_rcc",
                                          __LINE__, "rc_elems", count));
   std::memcpy(copy, entry, len + 1);
-  if (keep_sources) {
-    const stored_source s{origin_index(source.origin), source.line,
-                          source.kind};
-    std::memcpy(copy + len + 1, &s, sizeof s);
+  append_stored(copy, len, count, source);
+}
+
+char* entry_room(std::size_t size) {
+  const entry_blocks& b = list_blocks;
+  if (rc_entries_in_blocks && b.current < b.count &&
+      b.used + stored_size(size) <= ENTRY_BLOCK)
+    return b.blocks[b.current] + b.used;
+  return built_aside;
+}
+
+void store_built_entry(char* entry, std::size_t len, int& count,
+                       const entry_source& source) {
+  if (entry == built_aside) {
+    store_entry(entry, len, count, source);
+    return;
   }
-  rc_elems[count++] = copy;
+  // Built at the free end of the current block: taking its bytes is all
+  // that is left to do.
+  make_table();
+  if (repeats_last(entry, len, count)) return;
+  make_table_room(count);
+  list_blocks.used += stored_size(len);
+  append_stored(entry, len, count, source);
 }
 
 entry_source stored_entry_source(const char* entry) {

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "settings.h"
+
 extern char** rc_elems;     // the entries; rc_elems_count of them in use
 extern int rc_elems_count;  // 0 after a list: nothing matched
 extern int rc_elems_max;    // capacity, grown in steps of RC_ELEMS_MAX
@@ -28,13 +30,26 @@ struct entry_source {
 // form): the year in len_year_max digits, then month and day in two each.
 void read_entry_date(const char* entry, int& day, int& month, int& year);
 
-// Appends a copy of `entry` (`len` bytes and its terminator) as entry
-// number `count` and counts it, unless it equals the entry before it.
+// Appends a copy of `entry` (`len` bytes and its terminator, its date
+// first) as entry number `count` and counts it, unless it equals the entry
+// before it.
 // Grows rc_elems as needed; no memory ends the run with 124. In a list that
 // keeps sources, the entry keeps `source` behind its terminator, where
 // neither the sort nor the printing looks; otherwise `source` is not read.
 void store_entry(const char* entry, std::size_t len, int& count,
                  const entry_source& source);
+
+// Building the next entry where it is to stay, without a copy: entry_room
+// gives room for `size` bytes (the longest entry the caller may write, its
+// terminator included), in the blocks where they fit, else in a buffer of
+// the store's own (`size` at most ENTRY_ROOM_MAX). store_built_entry then
+// appends the `len` bytes written there (the terminator at entry[len]) as
+// store_entry would append a copy of them; nothing else may be stored
+// between the two calls.
+constexpr std::size_t ENTRY_ROOM_MAX = 2 * TEXT_BUF + 32;
+char* entry_room(std::size_t size);
+void store_built_entry(char* entry, std::size_t len, int& count,
+                       const entry_source& source);
 
 // An empty list whose entries go into the blocks; with `keep_sources` (an
 // export names where each entry came from) each entry keeps its source.

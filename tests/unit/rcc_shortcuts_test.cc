@@ -5,10 +5,12 @@
 // over the edge cases of each.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "edition/edition.h"
 #include "kron_rcc.h"
 #include "kron_state.h"
@@ -72,20 +74,101 @@ TEST_F(Shortcuts, PlainDatePartAgreesWithTheFields) {
     EXPECT_FALSE(parse_plain_date_part(t, r)) << t;
 }
 
+// The prefixes of the edition's weekday names from `shortest` to three
+// characters, as written and in capitals.
+void add_weekday_prefixes(std::vector<std::string>& out, std::size_t shortest) {
+  for (int w = 1; w <= 7; ++w) {
+    const std::string name = weekday_name(w);
+    for (std::size_t len = shortest; len <= 3 && len <= name.size(); ++len) {
+      std::string prefix = name.substr(0, len);
+      out.push_back(prefix);
+      for (char& c : prefix)
+        if (c >= 'a' && c <= 'z') c = char(c - 32);
+      out.push_back(prefix);
+    }
+  }
+}
+
+// The date parts the frequent forms' shortcut is tried on: a year alone,
+// the weekday forms of a month with names, prefixes and misspellings of
+// the edition's weekdays and every N, and days from Easter, each before
+// the ends a field may meet.
+std::vector<std::string> frequent_form_texts() {
+  std::vector<std::string> parts;
+  for (const char* y : {"1933", "0000", "9999", "193", "19331", "1933x",
+                        "1933@", "1933*d", "1933-"})
+    parts.push_back(y);
+  std::vector<std::string> days = {"xx", "xyz", "frx", "m", "q2", "a1b"};
+  add_weekday_prefixes(days, 2);
+  for (const char* y : {"0000", "2026", "9999"})
+    for (const char* m : {"00", "01", "09", "12", "13", "20", "98", "99"})
+      for (const std::string& d : days)
+        for (const char* n : {"", "0", "1", "5", "6", "8", "9", "12", "1x"})
+          parts.push_back(std::string(y) + m + d + n);
+  for (const char* form :
+       {"0000@e", "0000@E", "2026@e", "0000@f", "0000*e", "0001@e", "000@e"})
+    for (const char* n : {"", "+", "-", "0", "+0", "-0", "56", "+56", "-9",
+                          "+123456", "-123456", "1234567", "+1234567",
+                          "12345678", "+1sun", "+1su", "5x", "+-1", "--1"})
+      parts.push_back(std::string(form) + n);
+  std::vector<std::string> texts;
+  for (const std::string& part : parts)
+    for (const char* end : {"", " ", " text", "\ttext", "x", "\n", ";"})
+      texts.push_back(part + end);
+  return texts;
+}
+
+// Reads each text the shortcut takes field by field with reports on, in
+// both byte modes, and ends the run with 0 when none of them was a fault.
+void read_taken_with_reports(const std::vector<std::string>& texts) {
+  for (bool utf8 : {false, true}) {
+    set_utf8_mode(utf8);
+    for (const std::string& t : texts) {
+      date_part quick{};
+      date_part fields{};
+      if (parse_frequent_date_part(t.c_str(), quick) != nullptr)
+        parse_date_part_by_fields(t.c_str(), fields, "rc", 1, t.c_str(), true);
+    }
+  }
+  std::exit(0);
+}
+
+// Every text the frequent forms' shortcut takes gives the record and the
+// position the fields give, and is no fault for them; in both byte modes.
+TEST_F(Shortcuts, FrequentFormsAgreeWithTheFields) {
+  const std::vector<std::string> texts = frequent_form_texts();
+  for (bool utf8 : {false, true}) {
+    set_utf8_mode(utf8);
+    int taken = 0;
+    for (const std::string& t : texts) {
+      SCOPED_TRACE(t);
+      date_part quick{};
+      const char* rest = parse_frequent_date_part(t.c_str(), quick);
+      if (rest == nullptr) continue;
+      ++taken;
+      date_part fields{};
+      const char* end = parse_date_part_by_fields(t.c_str(), fields, "rc", 1,
+                                                  t.c_str(), false);
+      EXPECT_TRUE(same_record(quick, fields));
+      EXPECT_EQ(rest, end);
+    }
+    EXPECT_GT(taken, 2000);
+  }
+  // A fault the fields report ends the run, also one that leaves the record
+  // as it is (a missing blank): the taken texts, read with reports, let the
+  // run go on.
+  EXPECT_EXIT(read_taken_with_reports(texts), ::testing::ExitedWithCode(0), "");
+  date_part r{};
+  for (const char* t : {"0000@e+1sun", "000001fri12", "000013fri1", "00000 fri",
+                        "0000@e+", "0000@e+1234567", "19331"})
+    EXPECT_EQ(parse_frequent_date_part(t, r), nullptr) << t;
+}
+
 // The parser keeps the names it has matched; a kept answer must be the
 // matcher's, whatever came before it.
 TEST_F(Shortcuts, KeptNamesAreTheMatchersAnswers) {
   std::vector<std::string> fields;
-  for (int w = 1; w <= 7; ++w) {
-    const std::string name = weekday_name(w);
-    for (std::size_t len = 1; len <= 3 && len <= name.size(); ++len) {
-      std::string prefix = name.substr(0, len);
-      fields.push_back(prefix);
-      for (char& c : prefix)
-        if (c >= 'a' && c <= 'z') c = char(c - 32);
-      fields.push_back(prefix);
-    }
-  }
+  add_weekday_prefixes(fields, 1);
   for (const char* odd : {"xyz", "q", "zz", "m2", "s"}) fields.push_back(odd);
   // Twice, the second time backwards, so that each answer is asked for
   // again after others have been kept.
