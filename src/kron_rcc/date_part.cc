@@ -52,7 +52,9 @@ int cached_name(const char* field, int kind) {
     std::uint64_t key;
     int value;
   };
-  constexpr int SLOTS = 64;
+  // Enough slots that the names and prefixes of a file (with N: "fr1")
+  // seldom share one.
+  constexpr int SLOTS = 256;
   static slot slots[2][SLOTS];  // per kind; key 0 is an empty slot
   std::uint64_t key = 0;
   int n = 0;
@@ -63,7 +65,7 @@ int cached_name(const char* field, int kind) {
   if (n == 0) return match_name(field, kind);
   key = key << 8 | static_cast<unsigned>(n);  // never 0: n > 0
   slot& s =
-      slots[kind == MATCH_WEEKDAY ? 0 : 1][(key * 0x9E3779B97F4A7C15u) >> 58];
+      slots[kind == MATCH_WEEKDAY ? 0 : 1][(key * 0x9E3779B97F4A7C15u) >> 56];
   if (s.key != key) {
     s.key = key;
     s.value = match_name(field, kind);
@@ -257,7 +259,8 @@ const char* parse_plain_year(const char* text, date_part& r) {
 // them ("000001fri1", "000008di3", "000005sat"), read as parse_day reads
 // them: the field of three characters goes to the name matcher whole
 // ("fr1" as well as "fri"), and a digit right behind three letters is N.
-const char* parse_plain_weekday(const char* text, date_part& r) {
+[[gnu::noinline]] const char* parse_plain_weekday(const char* text,
+                                                  date_part& r) {
   int m = two_digits(text + 4);
   if (m == 99) m = 12;
   if (m > 12 || !is_letter(text[6]) || !is_letter(text[7])) return nullptr;

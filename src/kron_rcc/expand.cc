@@ -257,14 +257,13 @@ const char* expand_date_argument(char kind, const char* p, const entry_date& e,
     resolve_nth_weekday(f, a.day, a.month, ay, a.nth, a.day_is_weekday);
   if (ay < YEAR_FIRST || ay > YEAR_LAST) return after;
 
-  const int distance = days_between(a.day, a.month, ay, e.day, e.month, e.year);
   const bool later = later_in_year(a.month, a.day, e.month, e.day);
   switch (kind) {
     case 's':
-      cancelled = distance < 0;
+      cancelled = days_between(a.day, a.month, ay, e.day, e.month, e.year) < 0;
       break;
     case 'e':
-      cancelled = distance > 0;
+      cancelled = days_between(a.day, a.month, ay, e.day, e.month, e.year) > 0;
       break;
     case 'b': {
       const int age = e.year - ay - (later ? 1 : 0);

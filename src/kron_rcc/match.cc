@@ -60,6 +60,40 @@ bool valid_date(int d, int m, int y) {
   return d >= 0 && m >= 1 && m <= 12 && d <= month_length(m, y);
 }
 
+// What the line check asks of the processed year for line after line: its
+// length and its months, worked out once for each year asked for.
+struct year_facts {
+  int year = 0;    // none yet: the calendar has no year 0
+  int length = 0;  // reduced_year_length
+  int month_length[13] = {};
+  int days_before[13] = {};  // year_day(0, m); not kept for the reform year
+  bool reform = false;
+};
+year_facts known_year;
+
+const year_facts& facts_of(int y) {
+  year_facts& k = known_year;
+  if (k.year == y) return k;
+  k.year = y;
+  k.length = reduced_year_length(y);
+  k.reform = y == REFORM_YEAR;
+  for (int m = 1; m <= 12; ++m) {
+    k.month_length[m] = month_length(m, y);
+    k.days_before[m] = k.reform ? 0 : year_day(0, m, y);
+  }
+  return k;
+}
+
+// valid_date in the year `k` describes.
+bool valid_date_in(const year_facts& k, int d, int m) {
+  return d >= 0 && m >= 1 && m <= 12 && d <= k.month_length[m];
+}
+
+// year_day in the year `k` describes, for a valid date.
+int year_day_in(const year_facts& k, int d, int m) {
+  return k.reform ? year_day(d, m, k.year) : k.days_before[m] + d;
+}
+
 // Date of the day `yday` (reduced counting, may lie outside 1..length) of
 // year `y`, by day numbers, so that the reform gap is stepped over.
 void date_of_year_day(int yday, int y, int& d, int& m, int& yy) {
@@ -150,7 +184,7 @@ int crossing_year(const list_frame& f, const original_form& form) {
       year_day(d, m, f.year - 1) >=
           f.period_start + reduced_year_length(f.year - 1))
     return f.year - 1;
-  const int len = reduced_year_length(f.year);
+  const int len = facts_of(f.year).length;
   if (f.period_end > len + 1 && f.year < YEAR_LAST &&
       form_date_in(form, f.year + 1, d, m) &&
       year_day(d, m, f.year + 1) + len < f.period_end)
@@ -359,10 +393,52 @@ bool in_period(const list_frame& f, int yday) {
   return f.period_start <= yday && yday < f.period_end;
 }
 
+// The day a line of every month names in a period other than a week: in
+// the month the period begins in, or, when that day comes before the
+// period's first day, in the month after it. The last day of every month
+// is that of the first month.
+void day_of_every_month(const list_frame& f, bool every_last_day, int& ld,
+                        int& lm) {
+  int sd, sm, sy;
+  date_of_year_day(f.period_start, f.year, sd, sm, sy);
+  lm = every_last_day || ld >= sd ? sm : sm + 1;
+  if (every_last_day) ld = month_length(sm, f.year);
+}
+
+// match_range for a month, a year, a number of days, or listed up to week
+// N: every day it can hit lies in the processed year.
+outcome match_span(const list_frame& f, const date_part& dp,
+                   bool every_last_day) {
+  outcome r;
+  int ly = dp.year, lm = dp.month, ld = dp.day;
+  if ((ly != 0 && ly != f.year) || dp.day_is_weekday) return r;
+  const year_facts& k = facts_of(f.year);
+  if (lm != 0 && ld != 0 && (ly < YEAR_FIRST || ly > YEAR_LAST)) {
+    if (f.week_n && lm == f.month && f.period_start <= 0 && f.year > YEAR_FIRST)
+      ly = f.year - 1;
+    else if (f.week_n && lm != f.month && f.period_end > k.length + 1 &&
+             f.year < YEAR_LAST)
+      ly = f.year + 1;
+    else
+      ly = f.year;
+  }
+  if (dp.year == 0 && dp.month == 0 && dp.day == 0) return r;
+  if (ld == 0 && f.month_period) return r;
+  if (lm != 0 && ld == 0 && f.days) return r;
+  if ((lm == 0 || ld == 0) && (f.year_period || f.listed)) return r;
+  if (ly == 0) ly = f.year;
+  if (lm == 0) day_of_every_month(f, every_last_day, ld, lm);
+  if (ly == f.year && lm >= 1 && lm <= 12 && ld >= 1 &&
+      valid_date_in(k, ld, lm) && in_period(f, year_day_in(k, ld, lm)))
+    r = {true, {ld, lm, ly}, SECOND_NONE};
+  return r;
+}
+
 // A week, month, year, a number of days or week N. `every_last_day`: the
 // line names the last day of every month (its day holds that of f.month).
 outcome match_range(const list_frame& f, const date_part& dp,
                     bool every_last_day) {
+  if (!f.week) return match_span(f, dp, every_last_day);
   outcome r;
   const int len = reduced_year_length(f.year);
   const bool week = f.week;
@@ -493,15 +569,7 @@ outcome match_range(const list_frame& f, const date_part& dp,
   if (lm != 0 && ld == 0 && f.days) return r;
   if ((lm == 0 || ld == 0) && (f.year_period || f.listed)) return r;
   if (ly == 0) ly = f.year;
-  if (lm == 0) {
-    // A day of every month: in the month the period begins in, or, when
-    // that day comes before the period's first day, in the month after it.
-    // The last day of every month is that of the first month.
-    int sd, sm, sy;
-    date_of_year_day(f.period_start, f.year, sd, sm, sy);
-    lm = every_last_day || ld >= sd ? sm : sm + 1;
-    if (every_last_day) ld = month_length(sm, f.year);
-  }
+  if (lm == 0) day_of_every_month(f, every_last_day, ld, lm);
   if (ly == f.year && lm >= 1 && lm <= 12 && ld >= 1 &&
       valid_date(ld, lm, ly) && in_period(f, year_day(ld, lm, ly)))
     r = {true, {ld, lm, ly}, SECOND_NONE};
@@ -572,6 +640,24 @@ char* put_entry_head(char* out, const char* end, const hit_date& h,
   return out;
 }
 
+constexpr std::size_t CANCELLED = static_cast<std::size_t>(-1);
+
+// The expansion of `text` for the hit at `out` (at most `max_len` bytes and
+// a terminator); its length, or CANCELLED when a %s or %e sequence cancels
+// the entry. Kept apart: most texts hold no sequence.
+[[gnu::noinline]] std::size_t expand_for(const list_frame& f, const char* text,
+                                         char* out, int max_len,
+                                         const hit_date& h, const date_part& dp,
+                                         const entry_source& source,
+                                         const char* line_text) {
+  const int next_mark = h.year > f.year ? 1 : 0;
+  std::size_t len = 0;
+  if (expand_text_part(f, text, out, max_len, h.day, h.month, h.year, next_mark,
+                       dp, source.origin, source.line, line_text, &len))
+    return CANCELLED;
+  return len;
+}
+
 // Expands `text` for the hit and appends the entry, which is built in the
 // entry store itself; `line` receives the expanded text. The source's origin
 // and line name the line in messages.
@@ -600,11 +686,8 @@ void produce_entry(const list_frame& f, const char* text, const hit_date& h,
     // itself, cut to fit.
     std::memcpy(out, text, text_len);
   } else {
-    const int next_mark = h.year > f.year ? 1 : 0;
-    if (expand_text_part(f, text, out, max_len, h.day, h.month, h.year,
-                         next_mark, dp, origin, source.line, line_text,
-                         &text_len))
-      return;
+    text_len = expand_for(f, text, out, max_len, h, dp, source, line_text);
+    if (text_len == CANCELLED) return;
   }
   out[text_len] = '\0';
   std::memcpy(line, out, text_len + 1);
@@ -694,7 +777,10 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
   }
   if (dp.day != 0 && !dp.day_is_weekday) {
     const int m = dp.month != 0 ? dp.month : f.month;
-    if (!valid_date(dp.day, m, dp.year > 0 ? dp.year : f.year)) {
+    const int y = dp.year > 0 ? dp.year : f.year;
+    const bool valid = y == f.year ? valid_date_in(facts_of(y), dp.day, m)
+                                   : valid_date(dp.day, m, y);
+    if (!valid) {
       const bool accepted = dp.year == -1 ||
                             (dp.year == 0 && m == 2 && dp.day == 29) ||
                             (dp.month == 0 && dp.day <= 31);

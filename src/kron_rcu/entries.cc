@@ -130,15 +130,18 @@ inline std::size_t stored_size(std::size_t len) {
   return len + 1 + (keep_sources ? sizeof(stored_source) : 0);
 }
 
+// The source behind the terminator of the entry of `len` bytes at `stored`.
+[[gnu::noinline]] void keep_source(char* stored, std::size_t len,
+                                   const entry_source& source) {
+  const stored_source s{origin_index(source.origin), source.line, source.kind};
+  std::memcpy(stored + len + 1, &s, sizeof s);
+}
+
 // Puts the source behind the entry's terminator (in a list that keeps
 // sources) and appends the entry to the table, which has room for it.
 inline void append_stored(char* stored, std::size_t len, int& count,
                           const entry_source& source) {
-  if (keep_sources) {
-    const stored_source s{origin_index(source.origin), source.line,
-                          source.kind};
-    std::memcpy(stored + len + 1, &s, sizeof s);
-  }
+  if (keep_sources) keep_source(stored, len, source);
   rc_elems[count++] = stored;
 }
 
