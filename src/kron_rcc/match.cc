@@ -405,6 +405,24 @@ void day_of_every_month(const list_frame& f, bool every_last_day, int& ld,
   if (every_last_day) ld = month_length(sm, f.year);
 }
 
+// The last step of match_range, for the day a line names (`ly` 0 for every
+// year, `lm` 0 for every month): whether the period holds that day of the
+// processed year once the open fields are filled in.
+outcome match_named_day(const list_frame& f, int ly, int lm, int ld,
+                        bool every_last_day) {
+  outcome r;
+  if (ld == 0 && (f.month_period || f.week)) return r;
+  if (lm != 0 && ld == 0 && f.days) return r;
+  if ((lm == 0 || ld == 0) && (f.year_period || f.listed)) return r;
+  if (ly == 0) ly = f.year;
+  if (lm == 0) day_of_every_month(f, every_last_day, ld, lm);
+  const year_facts& k = facts_of(f.year);
+  if (ly == f.year && lm >= 1 && lm <= 12 && ld >= 1 &&
+      valid_date_in(k, ld, lm) && in_period(f, year_day_in(k, ld, lm)))
+    r = {true, {ld, lm, ly}, SECOND_NONE};
+  return r;
+}
+
 // match_range for a month, a year, a number of days, or listed up to week
 // N: every day it can hit lies in the processed year.
 outcome match_span(const list_frame& f, const date_part& dp,
@@ -423,15 +441,7 @@ outcome match_span(const list_frame& f, const date_part& dp,
       ly = f.year;
   }
   if (dp.year == 0 && dp.month == 0 && dp.day == 0) return r;
-  if (ld == 0 && f.month_period) return r;
-  if (lm != 0 && ld == 0 && f.days) return r;
-  if ((lm == 0 || ld == 0) && (f.year_period || f.listed)) return r;
-  if (ly == 0) ly = f.year;
-  if (lm == 0) day_of_every_month(f, every_last_day, ld, lm);
-  if (ly == f.year && lm >= 1 && lm <= 12 && ld >= 1 &&
-      valid_date_in(k, ld, lm) && in_period(f, year_day_in(k, ld, lm)))
-    r = {true, {ld, lm, ly}, SECOND_NONE};
-  return r;
+  return match_named_day(f, ly, lm, ld, every_last_day);
 }
 
 // A week, month, year, a number of days or week N. `every_last_day`: the
@@ -565,15 +575,7 @@ outcome match_range(const list_frame& f, const date_part& dp,
     return r;
   }
 
-  if (ld == 0 && (f.month_period || week)) return r;
-  if (lm != 0 && ld == 0 && f.days) return r;
-  if ((lm == 0 || ld == 0) && (f.year_period || f.listed)) return r;
-  if (ly == 0) ly = f.year;
-  if (lm == 0) day_of_every_month(f, every_last_day, ld, lm);
-  if (ly == f.year && lm >= 1 && lm <= 12 && ld >= 1 &&
-      valid_date(ld, lm, ly) && in_period(f, year_day(ld, lm, ly)))
-    r = {true, {ld, lm, ly}, SECOND_NONE};
-  return r;
+  return match_named_day(f, ly, lm, ld, every_last_day);
 }
 
 // --- the entries
