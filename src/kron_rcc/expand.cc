@@ -47,8 +47,16 @@ class text_out {
     return *this;
   }
   text_out& operator+=(char c) {
-    append(&c, 1);
+    if (len_ < CAPACITY) buf_[len_++] = c;
     return *this;
+  }
+  // Room for `n` more characters at the end, taken at once; nullptr (and
+  // nothing taken) when they would overrun the buffer.
+  char* take(std::size_t n) {
+    if (n > CAPACITY - len_) return nullptr;
+    char* room = buf_ + len_;
+    len_ += n;
+    return room;
   }
   std::size_t size() const { return len_; }
   bool empty() const { return len_ == 0; }
@@ -66,16 +74,37 @@ class text_out {
   std::size_t len_ = 0;
 };
 
-// The decimal form of `value`, as "%ld" writes it.
-void append_number(text_out& out, long value) {
+// The digits of `magnitude`.
+std::size_t decimal_length(unsigned long magnitude) {
+  std::size_t n = 1;
+  for (; magnitude >= 10; magnitude /= 10) ++n;
+  return n;
+}
+
+// append_number at the end of a full buffer: the digits that fit.
+[[gnu::noinline]] void append_number_cut(text_out& out, unsigned long magnitude,
+                                         bool negative) {
   char buf[24];
   char* end = buf + sizeof buf;
-  const unsigned long magnitude = value < 0
+  char* p = put_decimal_before(end, magnitude);
+  if (negative) *--p = '-';
+  out.append(p, static_cast<std::size_t>(end - p));
+}
+
+// The decimal form of `value`, as "%ld" writes it, written in place.
+void append_number(text_out& out, long value) {
+  const bool negative = value < 0;
+  const unsigned long magnitude = negative
                                       ? 0UL - static_cast<unsigned long>(value)
                                       : static_cast<unsigned long>(value);
-  char* p = put_decimal_before(end, magnitude);
-  if (value < 0) *--p = '-';
-  out.append(p, static_cast<std::size_t>(end - p));
+  const std::size_t len = decimal_length(magnitude) + (negative ? 1 : 0);
+  char* room = out.take(len);
+  if (room == nullptr) {
+    append_number_cut(out, magnitude, negative);
+    return;
+  }
+  char* p = put_decimal_before(room + len, magnitude);
+  if (negative) *--p = '-';
 }
 
 // %t[1]: the time of the run's first clock reading, 24-hour or (a first
@@ -311,6 +340,11 @@ bool expand_text_part(const list_frame& frame, const char* text, char* out,
   const char* p = text;
   while (is_blank_char(*p)) ++p;
   while (*p != '\0' && static_cast<int>(result.size()) < max_len) {
+    if (*p != '%' && (p[1] == '%' || p[1] == '\0')) {
+      // One plain character, as the blank between two sequences.
+      result += *p++;
+      continue;
+    }
     if (*p != '%') {
       // The plain characters up to the next '%' at once.
       const char* stop = std::strchr(p, '%');
@@ -335,8 +369,12 @@ bool expand_text_part(const list_frame& frame, const char* text, char* out,
       case 't':
         p = expand_time(rest, result);
         break;
+      case 'd':
+      case 'w':
+      case 'm':
       case 'y':
-        if (*rest == '\0' || is_blank_char(*rest)) {
+        // %y followed by a date is the year count of that date.
+        if (kind != 'y' || *rest == '\0' || is_blank_char(*rest)) {
           expand_distance(kind, e, numbers, result);
           p = rest;
           break;
@@ -348,12 +386,6 @@ bool expand_text_part(const list_frame& frame, const char* text, char* out,
         p = expand_date_argument(kind, rest, e, result, cancelled);
         if (cancelled) return true;
         drop_double_blank(p, result);
-        break;
-      case 'd':
-      case 'w':
-      case 'm':
-        expand_distance(kind, e, numbers, result);
-        p = rest;
         break;
       case 'n': {
         bool printed = false;
