@@ -408,8 +408,11 @@ void day_of_every_month(const list_frame& f, bool every_last_day, int& ld,
 // The last step of match_range, for the day a line names (`ly` 0 for every
 // year, `lm` 0 for every month): whether the period holds that day of the
 // processed year once the open fields are filled in.
-outcome match_named_day(const list_frame& f, int ly, int lm, int ld,
-                        bool every_last_day) {
+// Every line that gets this far takes this step: it is kept inside both
+// callers rather than called.
+[[gnu::always_inline]] inline outcome match_named_day(const list_frame& f,
+                                                      int ly, int lm, int ld,
+                                                      bool every_last_day) {
   outcome r;
   if (ld == 0 && (f.month_period || f.week)) return r;
   if (lm != 0 && ld == 0 && f.days) return r;

@@ -316,6 +316,40 @@ TEST_F(MatchLine, EntriesKeepTheirSourcesInAListThatAsks) {
   EXPECT_EQ(entries[1].kind, SOURCE_LEGAL_HOLIDAY);
 }
 
+// Entries are built where they stay in the blocks; one that may not fit
+// the rest of a block (a long text) is built aside and stored in the next.
+// Over several blocks, with and without sources, every entry comes back as
+// built, with its source, and an entry equal to the one before is dropped.
+TEST_F(MatchLine, EntriesBuiltInPlaceSpanTheBlocks) {
+  today(15, 3, 1995);
+  const list_frame frame = make_list_frame();
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep);
+    begin_entry_list(keep);
+    std::vector<std::string> want;
+    for (int i = 0; i < 800; ++i) {
+      // Lengths up to the longest text, the repeats in a row.
+      const std::string text =
+          std::to_string(i / 2) + std::string((i / 2 * 37) % 1010, 'x');
+      char line[TEXT_BUF];
+      std::snprintf(line, sizeof line, "0 %s", text.c_str());
+      int line_number = i;
+      rc_match_line(line, "rc", line_number, rc_elems_count, frame);
+      EXPECT_EQ(line, text);  // the expanded text
+      if (i % 2 == 0) want.push_back("19950315 " + text);
+    }
+    ASSERT_EQ(rc_elems_count, static_cast<int>(want.size()));
+    for (int i = 0; i < rc_elems_count; ++i) {
+      EXPECT_EQ(rc_elems[i], want[static_cast<std::size_t>(i)]);
+      if (keep) {
+        EXPECT_EQ(stored_entry_source(rc_elems[i]).line, 2 * i);
+      }
+    }
+    end_entry_list();
+    rc_elems_count = 0;  // entries of the blocks are not freed one by one
+  }
+}
+
 TEST_F(MatchLine, TableGrowsInSteps) {
   today(15, 3, 1995);
   const list_frame frame = make_list_frame();
