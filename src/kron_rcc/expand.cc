@@ -91,8 +91,10 @@ std::size_t decimal_length(unsigned long magnitude) {
   out.append(p, static_cast<std::size_t>(end - p));
 }
 
-// The decimal form of `value`, as "%ld" writes it, written in place.
-void append_number(text_out& out, long value) {
+// The decimal form of `value`, as "%ld" writes it, written in place. A
+// text of distances holds several: the few steps are kept inside the
+// expansion rather than called.
+[[gnu::always_inline]] inline void append_number(text_out& out, long value) {
   const bool negative = value < 0;
   const unsigned long magnitude = negative
                                       ? 0UL - static_cast<unsigned long>(value)

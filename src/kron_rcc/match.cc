@@ -666,9 +666,10 @@ constexpr std::size_t CANCELLED = static_cast<std::size_t>(-1);
 // Expands `text` for the hit and appends the entry, which is built in the
 // entry store itself; `line` receives the expanded text. The source's origin
 // and line name the line in messages.
-void produce_entry(const list_frame& f, const char* text, const hit_date& h,
-                   const date_part& dp, char* line, const char* line_text,
-                   const entry_source& source, int& count) {
+[[gnu::noinline]] void produce_entry(const list_frame& f, const char* text,
+                                     const hit_date& h, const date_part& dp,
+                                     char* line, const char* line_text,
+                                     const entry_source& source, int& count) {
   const char* const origin = source.origin;
   const std::size_t origin_len = rc_show_origin_flag ? std::strlen(origin) : 0;
   const int header = rc_show_origin_flag
@@ -721,19 +722,12 @@ bool second_date(const list_frame& f, second_kind kind,
   return false;
 }
 
-// The entries of a hit, and of its second date. Most lines do not hit: the
-// buffers of this part stay out of the line check's own frame.
-[[gnu::noinline]] void produce_entries(const list_frame& f, char* line,
-                                       std::size_t text_offset,
-                                       const outcome& r, const date_part& dp,
-                                       const original_form& form,
-                                       const entry_source& source, int& count) {
-  if (r.second == SECOND_NONE) {
-    // One entry: the line itself serves the expansion and its messages; it
-    // receives the expanded text only when that is done.
-    produce_entry(f, line + text_offset, r.date, dp, line, line, source, count);
-    return;
-  }
+// The entries of a hit that has a second date. Few lines have one: the
+// buffer of this part stays out of the line check's own frame.
+[[gnu::noinline]] void produce_two_entries(
+    const list_frame& f, char* line, std::size_t text_offset, const outcome& r,
+    const date_part& dp, const original_form& form, const entry_source& source,
+    int& count) {
   // The line buffer receives the expanded text; keep the line for messages
   // and the text part for the second expansion.
   char line_text[TEXT_BUF];
@@ -743,7 +737,7 @@ bool second_date(const list_frame& f, second_kind kind,
   const char* text = line_text + std::min(text_offset, line_len);
   produce_entry(f, text, r.date, dp, line, line_text, source, count);
   hit_date next;
-  if (r.second != SECOND_NONE && second_date(f, r.second, form, r.date, next)) {
+  if (second_date(f, r.second, form, r.date, next)) {
     date_part dp2 = dp;
     dp2.year = next.year;
     dp2.month = next.month;
@@ -828,7 +822,13 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
 
   if (r.hit) {
     if (r.second == SECOND_NONE) r.second = second;
-    produce_entries(f, line, text_offset, r, dp, form,
-                    {origin, line_number, source_kind}, count);
+    const entry_source source{origin, line_number, source_kind};
+    if (r.second == SECOND_NONE)
+      // One entry: the line itself serves the expansion and its messages;
+      // it receives the expanded text only when that is done.
+      produce_entry(f, line + text_offset, r.date, dp, line, line, source,
+                    count);
+    else
+      produce_two_entries(f, line, text_offset, r, dp, form, source, count);
   }
 }
