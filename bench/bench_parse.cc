@@ -1,8 +1,8 @@
 // Date part parsing speed: 1,000,000 generated date parts of every kind
 // (plain dates, month names, N'th weekdays, Easter, date variable, day and
 // week forms), parsed with errors reported as for resource lines; and the
-// date-byte filter of today's list over the same parts, and over the forms
-// it decides by itself one by one.
+// frequent forms alone; and the date-byte filter of today's list over the
+// same parts, and over the forms it decides by itself one by one.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -64,12 +64,20 @@ std::vector<std::string> generate_parts() {
   return parts;
 }
 
-void BM_ParseDateParts(benchmark::State& state) {
-  init_settings();
-  reset_date_variables();
-  date_vars[0].global_month = 11;
-  date_vars[0].global_day = 27;
-  const std::vector<std::string> parts = generate_parts();
+// The forms resource files hold most, which the parser reads by its
+// shortcuts: plain dates, a month's N'th weekday, days from Easter, a year
+// alone (the argument of %b).
+std::vector<std::string> frequent_parts() {
+  std::vector<std::string> parts;
+  for (const std::string& p : generate_parts())
+    if (p[4] == '@' ? p[5] == 'e' : p[4] >= '0' && p[4] <= '9')
+      parts.push_back(p);
+  for (int i = 0; i < PARTS / 8; ++i)
+    parts.push_back(std::to_string(1900 + i % 120));
+  return parts;
+}
+
+void parse_all(benchmark::State& state, const std::vector<std::string>& parts) {
   long long sum = 0;
   for (auto _ : state) {
     for (const std::string& part : parts) {
@@ -79,9 +87,28 @@ void BM_ParseDateParts(benchmark::State& state) {
     }
   }
   benchmark::DoNotOptimize(sum);
-  state.SetItemsProcessed(state.iterations() * PARTS);
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<long long>(parts.size()));
+}
+
+void prepare_settings() {
+  init_settings();
+  reset_date_variables();
+  date_vars[0].global_month = 11;
+  date_vars[0].global_day = 27;
+}
+
+void BM_ParseDateParts(benchmark::State& state) {
+  prepare_settings();
+  parse_all(state, generate_parts());
 }
 BENCHMARK(BM_ParseDateParts)->Unit(benchmark::kMillisecond);
+
+void BM_ParseFrequentForms(benchmark::State& state) {
+  prepare_settings();
+  parse_all(state, frequent_parts());
+}
+BENCHMARK(BM_ParseFrequentForms)->Unit(benchmark::kMillisecond);
 
 // The filter of today's list on 15 March 1995. Argument: 8 for every kind
 // of part, else the one kind of generate_parts (0 plain dates, 2 N'th
