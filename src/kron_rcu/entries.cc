@@ -85,20 +85,23 @@ void read_entry_date(const char* entry, int& day, int& month, int& year) {
 
 namespace {
 
+// Whether the eight bytes at `a` and `b` differ: with four-digit years,
+// the dates two entries begin with, one load each.
+bool dates_differ(const char* a, const char* b) {
+  std::uint64_t x, y;
+  std::memcpy(&x, a, 8);
+  std::memcpy(&y, b, 8);
+  return x != y;
+}
+
 // Whether `entry` (`len` bytes) equals the entry before it, which is then
 // not appended again. Neighbouring entries of a list mostly differ in their
 // dates: those bytes are compared before the whole texts.
 bool repeats_last(const char* entry, std::size_t len, int count) {
   if (count == 0) return false;
   const char* last = rc_elems[count - 1];
-  // Every entry begins with its date, and with a four-digit year those are
-  // eight bytes: one load each.
-  if (len_year_max == 4 && len >= 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, last, 8);
-    std::memcpy(&b, entry, 8);
-    if (a != b) return false;
-  }
+  // Every entry begins with its date.
+  if (len_year_max == 4 && len >= 8 && dates_differ(last, entry)) return false;
   return std::strcmp(last, entry) == 0;
 }
 
@@ -173,8 +176,13 @@ char* entry_room(std::size_t size) {
   return built_aside;
 }
 
-void store_built_entry(char* entry, std::size_t len, int& count,
-                       const entry_source& source) {
+namespace {
+
+// store_built_entry for every case: built aside, or in place with the
+// table to grow, a source to keep or the entry before to compare.
+[[gnu::noinline]] void store_built_in_full(char* entry, std::size_t len,
+                                           int& count,
+                                           const entry_source& source) {
   if (entry == built_aside) {
     store_entry(entry, len, count, source);
     return;
@@ -186,6 +194,23 @@ void store_built_entry(char* entry, std::size_t len, int& count,
   make_table_room(count);
   list_blocks.used += stored_size(len);
   append_stored(entry, len, count, source);
+}
+
+}  // namespace
+
+void store_built_entry(char* entry, std::size_t len, int& count,
+                       const entry_source& source) {
+  // Most entries of a list are built in place, the table has room, no
+  // source is kept and the date differs from that of the entry before:
+  // then the entry only takes its bytes and its slot.
+  if (entry != built_aside && count > 0 && count < rc_elems_max &&
+      !keep_sources && len_year_max == 4 && len >= 8 &&
+      dates_differ(rc_elems[count - 1], entry)) {
+    list_blocks.used += len + 1;
+    rc_elems[count++] = entry;
+    return;
+  }
+  store_built_in_full(entry, len, count, source);
 }
 
 entry_source stored_entry_source(const char* entry) {
