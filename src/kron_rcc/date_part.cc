@@ -304,11 +304,14 @@ const char* parse_plain_easter(const char* text, date_part& r) {
   const char* p = text + 6;
   const bool negative = *p == '-';
   if (*p == '+' || *p == '-') ++p;
+  // The field holds at most REL_FIELD_MAX characters: a digit beyond them
+  // is no end of the field, which the fields report.
   const char* digits = p;
+  const char* const field_end = text + 6 + REL_FIELD_MAX;
   int n = 0;
-  while (is_digit(*p)) n = n * 10 + (*p++ - '0');
+  while (p < field_end && is_digit(*p)) n = n * 10 + (*p++ - '0');
   const int len = static_cast<int>(p - (text + 6));
-  if (p == digits || len > REL_FIELD_MAX || !ends_field(*p)) return nullptr;
+  if (p == digits || !ends_field(*p)) return nullptr;
   r = date_part{};
   r.rel_mode = 'e';
   r.rel_offset = negative ? -n : n;

@@ -107,9 +107,11 @@ std::vector<std::string> frequent_form_texts() {
           parts.push_back(std::string(y) + m + d + n);
   for (const char* form :
        {"0000@e", "0000@E", "2026@e", "0000@f", "0000*e", "0001@e", "000@e"})
-    for (const char* n : {"", "+", "-", "0", "+0", "-0", "56", "+56", "-9",
-                          "+123456", "-123456", "1234567", "+1234567",
-                          "12345678", "+1sun", "+1su", "5x", "+-1", "--1"})
+    for (const char* n :
+         {"",        "+",       "-",        "0",        "+0",
+          "-0",      "56",      "+56",      "-9",       "+123456",
+          "-123456", "1234567", "+1234567", "12345678", "+99999999999",
+          "+1sun",   "+1su",    "5x",       "+-1",      "--1"})
       parts.push_back(std::string(form) + n);
   std::vector<std::string> texts;
   for (const std::string& part : parts)
