@@ -91,6 +91,12 @@ int take_field(const char* text, char* field, int max) {
 int take_month_field(const char* text, char* field, int max) {
   int n = 0;
   for (int chars = 0; chars < max && !ends_field(text[n]); ++chars) {
+    // A byte below 0x80 is a character of its own in either mode.
+    if (static_cast<unsigned char>(text[n]) < 0x80) {
+      field[n] = text[n];
+      ++n;
+      continue;
+    }
     const int len = static_cast<int>(char_length(
         std::string_view(text + n, strnlen(text + n, MAX_CHAR_BYTES)), 0));
     for (int k = 0; k < len; ++k) field[n + k] = text[n + k];
