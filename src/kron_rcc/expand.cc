@@ -349,9 +349,7 @@ bool expand_text_part(const list_frame& frame, const char* text, char* out,
     }
     if (*p != '%') {
       // The plain characters up to the next '%' at once.
-      const char* stop = std::strchr(p, '%');
-      std::size_t run =
-          stop != nullptr ? static_cast<std::size_t>(stop - p) : std::strlen(p);
+      std::size_t run = static_cast<std::size_t>(strchrnul(p, '%') - p);
       const std::size_t room =
           static_cast<std::size_t>(max_len) - result.size();
       if (run > room) run = room;

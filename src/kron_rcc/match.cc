@@ -686,10 +686,12 @@ constexpr std::size_t CANCELLED = static_cast<std::size_t>(-1);
       put_entry_head(entry, entry + ENTRY_LEN_MAX, h, origin, origin_len);
   // The head and max_len make at most MAX_TEXT bytes; a head cut at the
   // longest entry leaves max_len 0: the text always has its room.
-  std::size_t text_len = strnlen(text, static_cast<std::size_t>(max_len));
-  if (std::memchr(text, '%', text_len) == nullptr) {
+  // The text up to its first '%' or its end, in one pass.
+  std::size_t text_len = static_cast<std::size_t>(strchrnul(text, '%') - text);
+  if (text_len >= static_cast<std::size_t>(max_len) || text[text_len] != '%') {
     // Without a %-sequence within the limit the expansion is the text
     // itself, cut to fit.
+    text_len = std::min(text_len, static_cast<std::size_t>(max_len));
     std::memcpy(out, text, text_len);
   } else {
     text_len = expand_for(f, text, out, max_len, h, dp, source, line_text);
