@@ -52,9 +52,7 @@ int cached_name(const char* field, int kind) {
     std::uint64_t key;
     int value;
   };
-  // Enough slots that the names and prefixes of a file (with N: "fr1")
-  // seldom share one.
-  constexpr int SLOTS = 256;
+  constexpr int SLOTS = 64;
   static slot slots[2][SLOTS];  // per kind; key 0 is an empty slot
   std::uint64_t key = 0;
   int n = 0;
@@ -65,7 +63,7 @@ int cached_name(const char* field, int kind) {
   if (n == 0) return match_name(field, kind);
   key = key << 8 | static_cast<unsigned>(n);  // never 0: n > 0
   slot& s =
-      slots[kind == MATCH_WEEKDAY ? 0 : 1][(key * 0x9E3779B97F4A7C15u) >> 56];
+      slots[kind == MATCH_WEEKDAY ? 0 : 1][(key * 0x9E3779B97F4A7C15u) >> 58];
   if (s.key != key) {
     s.key = key;
     s.value = match_name(field, kind);
