@@ -74,10 +74,14 @@ class text_out {
   std::size_t len_ = 0;
 };
 
-// The digits of `magnitude`.
+// The digits of `magnitude`; distances in days, weeks, months and years
+// mostly have three or fewer.
 std::size_t decimal_length(unsigned long magnitude) {
-  std::size_t n = 1;
-  for (; magnitude >= 10; magnitude /= 10) ++n;
+  if (magnitude < 10) return 1;
+  if (magnitude < 100) return 2;
+  if (magnitude < 1000) return 3;
+  std::size_t n = 4;
+  for (magnitude /= 10000; magnitude > 0; magnitude /= 10) ++n;
   return n;
 }
 
