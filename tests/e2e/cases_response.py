@@ -155,6 +155,13 @@ def too_many_message(scratch):
     return line + reference.split(b"\n", 1)[1]
 
 
+# How long a run at the argument limit may take: a sanitizer build on a
+# loaded machine needs over twenty seconds for 100,000 arguments (the vector
+# grows by a fixed step, and each step copies it); an endless read never
+# ends.
+LIMIT_SECONDS = 120
+
+
 def endless_arguments(out, err, status, scratch):
     """An endless response file (a pipe of "yes") ends at the limit with the
     message, instead of filling the memory."""
@@ -163,11 +170,9 @@ def endless_arguments(out, err, status, scratch):
     try:
         proc = subprocess.run([rel.kron(), "@/dev/stdin"], cwd=cwd,
                               env=rel.clean_env(home), stdin=yes.stdout,
-                              capture_output=True, timeout=60)
+                              capture_output=True, timeout=LIMIT_SECONDS)
     except subprocess.TimeoutExpired:
-        # A sanitizer build on a loaded machine takes over ten seconds to
-        # reach the limit; an endless read never ends.
-        return "still reading after 60 s"
+        return "still reading after %d s" % LIMIT_SECONDS
     finally:
         yes.kill()
         yes.wait()
@@ -179,10 +184,12 @@ def endless_arguments(out, err, status, scratch):
 def at_the_limit(out, err, status, scratch):
     """The arguments of response file and command line count together:
     100000 are taken, one more is refused."""
-    ok = rel.run(rel.kron(), ["@limit.rsp", "%19951224", "-n"], scratch)
+    ok = rel.run(rel.kron(), ["@limit.rsp", "%19951224", "-n"], scratch,
+                 timeout=LIMIT_SECONDS)
     if ok.returncode != 0 or ok.stderr or b"1995" not in ok.stdout:
         return "100000 arguments: status %d, %r" % (ok.returncode, ok.stderr[:200])
-    over = rel.run(rel.kron(), ["@limit.rsp", "%19951224", "-n", "-n"], scratch)
+    over = rel.run(rel.kron(), ["@limit.rsp", "%19951224", "-n", "-n"],
+                   scratch, timeout=LIMIT_SECONDS)
     if (over.returncode, over.stdout, over.stderr) != (
             126, b"", too_many_message(scratch)):
         return "100001 arguments: status %d, %r" % (over.returncode,
