@@ -16,7 +16,10 @@
 enum { FILE_RSP = 1, FILE_INCL_USR = 2, FILE_INCL_SYS = 3, FILE_RC = 4 };
 
 constexpr int READ_BLOCK = 16384;  // bytes per read into a file's buffer
-constexpr int POOL_SIZE = READ_BLOCK + 1;  // a file's read buffer
+// Bytes behind a block's terminator that a scan of the buffer may read
+// whole words from; what they hold decides nothing.
+constexpr int POOL_SLACK = 64;
+constexpr int POOL_SIZE = READ_BLOCK + 1 + POOL_SLACK;  // a file's read buffer
 
 // What the line reader reads: an open descriptor, read with one system
 // call a block, or, where `fd` is -1, a stream of the C library (a file in

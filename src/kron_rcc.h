@@ -240,6 +240,13 @@ struct date_filter {
   // lowered and packed, that name weekday w (1..7) first; zero where the
   // names do not allow the shortcut.
   unsigned weekday_keys2[8] = {}, weekday_keys3[8] = {};
+  // The weekday whose key above may be that of a line's letters, found
+  // from the low five bits of the first two of them (a letter's place in
+  // the alphabet) without a search: 0 for none; the key itself still has
+  // to be compared.
+  static constexpr int LETTER_PAIRS = 32 * 32;
+  unsigned char weekday_of_pair2[LETTER_PAIRS] = {},
+                weekday_of_pair3[LETTER_PAIRS] = {};
   // The N'th weekdays (N 1..5, or 9 for the last) of the period's months
   // that the line check resolves to no day of the period: bit N of
   // `nth_misses[c][m][w]` for weekday w of month m (12 for 99) in year
@@ -268,6 +275,8 @@ bool line_cannot_hit(const date_filter& filter, const char* text,
 // buffer that line_cannot_hit turns away, counting them into
 // `line_number` and taking them from `in_pool` as read_line does; returns
 // the read position after them, at the first line that is not plain, the
-// first one the line check must see, or the end of the buffer.
+// first one the line check must see, or the end of the buffer. The buffer
+// is one of POOL_SIZE bytes (kron_fil.h) whose slack is readable: the
+// lines are looked at 16 bytes at a time.
 char* pass_lines_that_cannot_hit(const date_filter& filter, char* ptr,
                                  int& in_pool, int& line_number);

@@ -131,10 +131,14 @@ struct read_pools {
   }
   char* get(bool is_included) {
     char*& pool = is_included ? include : file;
-    if (pool == nullptr)
+    if (pool == nullptr) {
       pool = static_cast<char*>(my_malloc(POOL_SIZE, ERR_NO_MEMORY, "kron_rcu",
                                           __LINE__,
                                           is_included ? "pool2" : "pool", 0));
+      // The date filter reads whole words past a line's end: they are
+      // never the bytes of a file, but they are defined.
+      std::memset(pool, 0, POOL_SIZE);
+    }
     return pool;
   }
 };

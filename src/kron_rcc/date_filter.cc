@@ -18,6 +18,10 @@
 // the plain dates are looked up in tables made from the rule itself, and
 // the weekday names are compared as packed letters with the names the name
 // matcher gives, so that neither the rule nor the parser runs per line.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -126,9 +130,9 @@ date_fields fields_of(std::uint64_t v) {
 // The year class of the verdict tables: 0 for year 0000, 1 and 2 for the
 // first year of the period and the one after it, 3 for any other.
 int year_class(const date_filter& filter, int y) {
-  if (y == 0) return 0;
-  const int slot = y - filter.year_first + 1;
-  return slot == 1 || slot == 2 ? slot : 3;
+  const unsigned slot = static_cast<unsigned>(y - filter.year_first);
+  const int near = slot < 2 ? static_cast<int>(slot) + 1 : 3;
+  return y == 0 ? 0 : near;
 }
 
 // The row of month field m (00..99) and the column of day field d in the
@@ -142,14 +146,16 @@ constexpr int day_column(int d) {
 
 // Where the verdict of every month and day field lies in the table of a
 // year class, looked up per line: the offset of the month's row, and the
-// day's column.
+// day's column. fields_of gives values up to 255 for bytes that are no
+// digits: the lookup is made before that is known, so they have a place
+// too.
 struct field_index {
-  std::uint16_t month[100];
-  unsigned char day[100];
+  std::uint16_t month[256];
+  unsigned char day[256];
 };
 constexpr field_index make_field_index() {
   field_index fi{};
-  for (int v = 0; v < 100; ++v) {
+  for (int v = 0; v < 256; ++v) {
     fi.month[v] =
         static_cast<std::uint16_t>(month_row(v) * date_filter::DAY_COLUMNS);
     fi.day[v] = static_cast<unsigned char>(day_column(v));
@@ -182,6 +188,29 @@ void fill_plain_verdicts(date_filter& filter) {
   }
 }
 
+// The place in the weekday_of_pair tables of the first two letters of a
+// key: for letters the low five bits tell them apart in either case.
+int letter_pair(unsigned key) {
+  return static_cast<int>((key & 0x1Fu) << 5 | (key >> 8 & 0x1Fu));
+}
+
+// Enters the weekdays of `keys` by the first two letters of their keys. A
+// pair two keys share (three letters that begin alike) is left to the line
+// check.
+void fill_letter_pairs(
+    const unsigned (&keys)[8],
+    unsigned char (&weekday_of_pair)[date_filter::LETTER_PAIRS]) {
+  bool shared[date_filter::LETTER_PAIRS] = {};
+  for (int w = 1; w <= 7; ++w) {
+    if (keys[w] == 0) continue;
+    unsigned char& slot = weekday_of_pair[letter_pair(keys[w])];
+    if (slot != 0) shared[letter_pair(keys[w])] = true;
+    slot = static_cast<unsigned char>(w);
+  }
+  for (int i = 0; i < date_filter::LETTER_PAIRS; ++i)
+    if (shared[i]) weekday_of_pair[i] = 0;
+}
+
 // The first n bytes of `text` (2 or 3) packed as the weekday keys are,
 // each letter lowered.
 unsigned letter_key(const char* text, int n) {
@@ -211,13 +240,8 @@ void fill_weekday_keys(date_filter& filter) {
             letter_key(field, n);
     }
   }
-}
-
-// The weekday whose key in `keys` is `key`, or 0.
-int weekday_of_key(const unsigned (&keys)[8], unsigned key) {
-  int w = 1;
-  while (w <= 7 && keys[w] != key) ++w;
-  return w <= 7 ? w : 0;
+  fill_letter_pairs(filter.weekday_keys2, filter.weekday_of_pair2);
+  fill_letter_pairs(filter.weekday_keys3, filter.weekday_of_pair3);
 }
 
 // Whether the date the line check resolves a weekday line to is no day of
@@ -250,92 +274,125 @@ void fill_nth_misses(date_filter& filter, const list_frame& f) {
   }
 }
 
+// The per-line tests below read the first 16 bytes of a line at once,
+// whatever its length: a line shorter than that has its newline behind it
+// (a blank, no digit, letter or sign), and each form ends at the first
+// byte that does not belong to it, so the bytes behind the newline decide
+// nothing. They are computed without branches on the bytes, which follow
+// no pattern from one line to the next.
+
+// Byte i (0..7) of `v` (eight_bytes).
+unsigned byte_of(std::uint64_t v, int i) {
+  return static_cast<unsigned>(v >> (8 * i)) & 0xFFu;
+}
+bool blank_byte(unsigned c) {
+  return (c == ' ') | (c - '\t' <= unsigned{'\r' - '\t'});
+}
+bool digit_byte(unsigned c) {
+  return c - '0' <= 9u;
+}
+bool letter_byte(unsigned c) {
+  return (c | 0x20u) - 'a' <= unsigned{'z' - 'a'};
+}
+
+// The count of digits the bytes of `v` (eight_bytes) begin with, 0..8: a
+// digit is the byte whose value, its high nibble 3 flipped, is below 10,
+// which adding 0x76 to its low seven bits tells in the eighth; no carry
+// crosses a byte.
+int leading_digits(std::uint64_t v) {
+  constexpr std::uint64_t LOW_SEVEN = 0x7F7F7F7F7F7F7F7Fu;
+  const std::uint64_t x = v ^ DIGIT_HIGH;
+  const std::uint64_t over_nine =
+      (x | ((x & LOW_SEVEN) + 0x7676767676767676u)) & ~LOW_SEVEN;
+  return std::countr_zero(over_nine) >> 3;
+}
+
 // 0000@e[+|-]N with at most OFFSET_DIGITS_MAX digits (N 0 when there are
-// none) and a blank or the end behind: whether the offset reaches no day of
-// the period. False for any other text.
-bool easter_cannot_hit(const date_filter& filter, const char* text,
-                       std::size_t len) {
-  if (len < 6 || std::memcmp(text, "0000@", 5) != 0 ||
-      (text[5] | 0x20) != 'e')  // 'e' or 'E'
-    return false;
-  // The byte at len, the newline or the end behind the line, is neither a
-  // sign nor a digit: the sign and the digits need no test of the length.
-  std::size_t i = 6;
-  const bool minus = text[i] == '-';
-  if (text[i] == '+' || minus) ++i;
-  const std::size_t digits_at = i;
-  int n = 0;
-  while (is_digit(text[i]) && i - digits_at < OFFSET_DIGITS_MAX)
-    n = n * 10 + (text[i++] - '0');
-  if (i == digits_at && digits_at != 6) return false;  // a lone sign
-  if (i < len && !is_blank_char(text[i])) return false;
-  if (minus) n = -n;
+// none) and a blank or the end behind, in the bytes `head` and `tail`
+// (eight_bytes of the line and of its bytes from the eighth on): whether
+// the offset reaches no day of the period. False for any other text.
+bool easter_cannot_hit(const date_filter& filter, std::uint64_t head,
+                       std::uint64_t tail) {
+  static_assert(OFFSET_DIGITS_MAX == 4, "the offset is read as two pairs");
+  constexpr std::uint64_t SIX_BYTES = 0x0000FFFFFFFFFFFFu;
+  constexpr std::uint64_t PREFIX = 0x0000654030303030u;  // "0000@e"
+  constexpr std::uint64_t E_CASE = 0x0000200000000000u;  // 'E' is 'e'
+  const bool prefix = ((head | E_CASE) & SIX_BYTES) == PREFIX;
+  const std::uint64_t rest = head >> 48 | tail << 16;  // from byte 6 on
+  const unsigned sign = byte_of(rest, 0);
+  const bool minus = sign == '-';
+  const bool has_sign = minus | (sign == '+');
+  const std::uint64_t digits = rest >> (8 * has_sign);
+  const int count = leading_digits(digits);
+  const int taken = count < OFFSET_DIGITS_MAX ? count : OFFSET_DIGITS_MAX;
+  // A fifth digit is no blank behind the four taken.
+  const bool ends = blank_byte(byte_of(digits, taken));
+  const bool lone_sign = has_sign & (count == 0);
+  // The digits' values right-aligned in four bytes, read as two pairs.
+  const std::uint64_t values =
+      (digits - DIGIT_HIGH) & ((std::uint64_t{1} << (8 * taken)) - 1);
+  const std::uint64_t aligned = values << (8 * (OFFSET_DIGITS_MAX - taken));
+  const std::uint64_t pairs = (aligned * 10 + (aligned >> 8)) & 0x00FF00FFu;
+  int n = static_cast<int>(pairs & 0xFF) * 100 + static_cast<int>(pairs >> 16);
+  n = minus ? -n : n;
+  bool reached = false;
   for (const date_filter::easter_window& w : filter.easter)
-    if (w.first <= n && n <= w.last) return false;
-  return true;
-}
-
-// Whether a weekday of month m (01..12 or 99) of year y (0000 for every
-// year) falls outside the period's months and years.
-bool weekday_month_cannot_hit(const date_filter& filter, int y, int m) {
-  if (m == 99) m = 12;
-  if (y != 0 && (y < filter.year_first || y > filter.year_last)) return true;
-  return (filter.months >> m & 1u) == 0;
-}
-
-// Whether the N'th weekday w of month m (01..12 or 99) of year y, in one of
-// the period's months and years, resolves to no day of the period.
-bool nth_weekday_misses(const date_filter& filter, int y, int m, int w,
-                        int nth) {
-  if (m == 99) m = 12;
-  const int cls = y == 0 ? 0 : y - filter.year_first + 1;
-  return (filter.nth_misses[cls][m][w] >> nth & 1u) != 0;
+    reached |= (w.first <= n) & (n <= w.last);
+  return prefix & ends & !lone_sign & !reached;
 }
 
 // yyyymmww[N] or yyyymmwww[N] with two or three letters that name a
-// weekday: what the parser reads there without a report is a weekday of
-// the month (the N'th of it, N 1..5 or 9 for the last, or every one for no
-// N or N 0), whose month or year may lie outside the period, or whose N'th
-// the line check resolves to another day. Month 00, a month over 12, N
-// 6..8, anything but a blank or the end behind, and every other form (a
-// name of one letter or of an umlaut) are left to the line check.
-bool weekday_form_cannot_hit(const date_filter& filter, const char* text,
-                             std::size_t len) {
-  if (len < 8) return false;
+// weekday, in `head` and `tail` as above: what the parser reads there
+// without a report is a weekday of the month (the N'th of it, N 1..5 or 9
+// for the last, or every one for no N or N 0), whose month or year may lie
+// outside the period, or whose N'th the line check resolves to another
+// day. Month 00, a month over 12, N 6..8, anything but a blank or the end
+// behind, and every other form (a name of one letter or of an umlaut) are
+// left to the line check.
+bool weekday_form_cannot_hit(const date_filter& filter, std::uint64_t head,
+                             std::uint64_t tail) {
+  constexpr std::uint64_t SIX_BYTES = 0x0000FFFFFFFFFFFFu;
+  const unsigned c6 = byte_of(head, 6), c7 = byte_of(head, 7);
+  const unsigned c8 = byte_of(tail, 0), c9 = byte_of(tail, 1),
+                 c10 = byte_of(tail, 2);
   // A packed key equal to a weekday's holds letters: only the bytes of
   // ASCII letters give a lower-case letter when bit 0x20 is set. Two
   // letters are the name when no third letter follows them.
-  const bool three = is_letter(text[8]);
-  std::size_t end = three ? 9 : 8;  // behind the name
+  const bool three = letter_byte(c8);
+  const unsigned key2 = (c6 | 0x20u) | (c7 | 0x20u) << 8;
+  const unsigned key3 = key2 | (c8 | 0x20u) << 16;
+  const int pair = letter_pair(key2);
   const int w =
-      three ? weekday_of_key(filter.weekday_keys3, letter_key(text + 6, 3))
-            : weekday_of_key(filter.weekday_keys2, letter_key(text + 6, 2));
-  if (w == 0) return false;
-  const std::uint64_t v = eight_bytes(text);
-  if (!digits_in(v, 0x0000FFFFFFFFFFFFu)) return false;
-  int nth = 0;
-  if (end < len && is_digit(text[end])) {
-    nth = text[end] - '0';
-    if (nth >= 6 && nth <= 8) return false;  // the parser's fault
-    ++end;
-  }
-  if (end < len && !is_blank_char(text[end])) return false;
+      three ? filter.weekday_of_pair3[pair] : filter.weekday_of_pair2[pair];
+  const bool named =
+      three ? filter.weekday_keys3[w] == key3 : filter.weekday_keys2[w] == key2;
+  const unsigned behind = three ? c9 : c8;  // the byte behind the name
+  const bool numbered = digit_byte(behind);
+  const unsigned nth = numbered ? behind - '0' : 0;
+  const bool ends = blank_byte(numbered ? (three ? c10 : c9) : behind);
+  const bool nth_fault = nth - 6 <= 2u;  // N 6..8
   // The fields of the six digits, with "00" in place of the letters.
-  const date_fields f = fields_of((v & 0x0000FFFFFFFFFFFFu) | DIGIT_HIGH);
-  const int y = f.y, m = f.m;
-  if (m == 0 || (m > 12 && m != 99)) return false;
-  return weekday_month_cannot_hit(filter, y, m) ||
-         (nth != 0 && nth_weekday_misses(filter, y, m, w, nth));
+  const bool digits = digits_in(head, SIX_BYTES);
+  const date_fields f = fields_of((head & SIX_BYTES) | DIGIT_HIGH);
+  const bool month_ok = (static_cast<unsigned>(f.m - 1) < 12u) | (f.m == 99);
+  const int m = f.m == 99 ? 12 : month_ok ? f.m : 0;
+  const bool year_in =
+      (f.y == 0) | ((f.y >= filter.year_first) & (f.y <= filter.year_last));
+  const bool month_misses = !year_in | ((filter.months >> m & 1u) == 0);
+  // The year class of nth_misses, where the month does not miss.
+  const int cls = year_in & (f.y != 0) ? f.y - filter.year_first + 1 : 0;
+  const bool nth_misses =
+      (nth != 0) & ((filter.nth_misses[cls][m][w] >> nth & 1u) != 0);
+  return named & digits & !nth_fault & ends & month_ok &
+         (month_misses | nth_misses);
 }
 
 // The lines that do not begin with eight digits: Easter forms and weekday
-// forms. Kept out of line_cannot_hit, whose plain dates then need neither
-// the registers nor the stack frame of these forms.
-[[gnu::noinline]] bool other_form_cannot_hit(const date_filter& filter,
-                                             const char* text,
-                                             std::size_t len) {
-  if (len >= 5 && text[4] == '@') return easter_cannot_hit(filter, text, len);
-  return weekday_form_cannot_hit(filter, text, len);
+// forms.
+bool other_form_cannot_hit(const date_filter& filter, std::uint64_t head,
+                           std::uint64_t tail) {
+  if (byte_of(head, 4) == '@') return easter_cannot_hit(filter, head, tail);
+  return weekday_form_cannot_hit(filter, head, tail);
 }
 
 }  // namespace
@@ -380,41 +437,106 @@ date_filter make_date_filter(const list_frame& f) {
 
 namespace {
 
-// line_cannot_hit of an active filter, which the read loop below takes in.
+// line_cannot_hit of an active filter for the line at `text`, of which 16
+// bytes are read: the line, and its newline behind it when it is shorter.
 inline bool active_filter_cannot_hit(const date_filter& filter,
-                                     const char* text, std::size_t len) {
-  if (len < 8) return other_form_cannot_hit(filter, text, len);
-  const std::uint64_t bytes = eight_bytes(text);
-  if (!digits_in(bytes, ~std::uint64_t{0}))
-    return other_form_cannot_hit(filter, text, len);
-  if (len > 8 && !is_blank_char(text[8])) return false;
-  const auto [y, m, d] = fields_of(bytes);
+                                     const char* text) {
+  const std::uint64_t head = eight_bytes(text), tail = eight_bytes(text + 8);
+  if (!digits_in(head, ~std::uint64_t{0}))
+    return other_form_cannot_hit(filter, head, tail);
+  if (!blank_byte(byte_of(tail, 0))) return false;
+  const auto [y, m, d] = fields_of(head);
   const unsigned char* table = &filter.plain[year_class(filter, y)][0][0];
   const unsigned char v = table[FIELD_INDEX.month[m] + FIELD_INDEX.day[d]];
   if (v != date_filter::PLAIN_ASK) return v == date_filter::PLAIN_CANNOT_HIT;
   return plain_date_cannot_hit(filter, y, m, d);
 }
 
+// The bytes active_filter_cannot_hit reads.
+constexpr std::size_t LINE_HEAD = 16;
+
 }  // namespace
 
 bool line_cannot_hit(const date_filter& filter, const char* text,
                      std::size_t len) {
-  return filter.active && active_filter_cannot_hit(filter, text, len);
+  if (!filter.active) return false;
+  // The line's first bytes, and its end where it is short, as the read
+  // buffer holds them.
+  char head[LINE_HEAD] = {};
+  std::memcpy(head, text, len < LINE_HEAD ? len : LINE_HEAD);
+  if (len < LINE_HEAD) head[len] = '\n';
+  return active_filter_cannot_hit(filter, head);
 }
 
-// The reader's state is kept in locals while the lines are passed over, so
-// that it stays in registers.
+namespace {
+
+// Bit i set where byte i of the 64 at `p` is a newline.
+std::uint64_t newline_bits(const char* p) {
+#if defined(__SSE2__)
+  const __m128i newline = _mm_set1_epi8('\n');
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 4; ++i) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    bits |= static_cast<std::uint64_t>(static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline))))
+            << (16 * i);
+  }
+  return bits;
+#else
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 64; ++i)
+    bits |= static_cast<std::uint64_t>(p[i] == '\n') << i;
+  return bits;
+#endif
+}
+
+// Whether the line of `len` bytes at `text`, its newline behind it, is one
+// plain_line_at takes.
+bool is_plain_line(const char* text, std::size_t len) {
+  return is_digit(text[0]) && text[len - 1] != '\\' &&
+         len < static_cast<std::size_t>(MAX_TEXT);
+}
+
+}  // namespace
+
+// The newlines are found 64 bytes at a time, for the lines that begin
+// among them one after the other; the reader's state is kept in locals
+// while the lines are passed over, so that it stays in registers. A line
+// longer than that is found as plain_line_at finds it.
 char* pass_lines_that_cannot_hit(const date_filter& filter, char* ptr,
                                  int& in_pool, int& line_number) {
   if (!filter.active) return ptr;
-  int left = in_pool;
+  char* const end = ptr + in_pool;  // the block's terminator
+  char* line = ptr;
   int passed = 0;
-  std::size_t len = 0;
-  while (const char* plain = plain_line_at(left, ptr, len)) {
-    if (!active_filter_cannot_hit(filter, plain, len)) break;
-    ptr = pass_plain_line(&left, ptr, len, &passed);
+  for (;;) {
+    const std::ptrdiff_t room = end - line;
+    if (room <= 0) break;
+    std::uint64_t newlines = newline_bits(line);
+    if (room < 64) newlines &= (std::uint64_t{1} << room) - 1;
+    if (newlines == 0) {
+      std::size_t len = 0;
+      if (plain_line_at(static_cast<int>(room), line, len) == nullptr ||
+          !active_filter_cannot_hit(filter, line))
+        break;
+      line += len + 1;
+      ++passed;
+      continue;
+    }
+    char* const base = line;
+    do {
+      char* const nl = base + std::countr_zero(newlines);
+      const std::size_t len = static_cast<std::size_t>(nl - line);
+      if (!is_plain_line(line, len) || !active_filter_cannot_hit(filter, line))
+        goto done;
+      line = nl + 1;
+      ++passed;
+      newlines &= newlines - 1;
+    } while (newlines != 0);
   }
-  in_pool = left;
+done:
+  in_pool = static_cast<int>(end - line);
   line_number += passed;
-  return ptr;
+  return line;
 }

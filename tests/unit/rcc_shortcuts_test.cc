@@ -7,11 +7,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "console.h"
 #include "edition/edition.h"
+#include "kron_fil.h"
 #include "kron_rcc.h"
 #include "kron_state.h"
 #include "kron_utl.h"
@@ -379,6 +381,64 @@ TEST(DateFilter, TurnsAwayOnlyLinesTheLineCheckDoesNotList) {
   rc_year_flag = false;
   rc_have_cmd = true;
   EXPECT_FALSE(make_date_filter(make_list_frame()).active);
+}
+
+// The lines pass_lines_that_cannot_hit passes over in a read buffer,
+// one call after another as the reader makes them: those of asking
+// line_cannot_hit for each plain line in turn. Lines of every length
+// around the 64 bytes looked at together, continued and unfinished lines,
+// and a slack behind the block full of newlines and dates check that only
+// the block's own bytes decide.
+TEST(DateFilter, PassesOverTheLinesOfABufferItTurnsAway) {
+  const list_frame f = filter_frame(FILTER_PERIODS[0], 22, 12, 2026, 1);
+  const date_filter filter = make_date_filter(f);
+  ASSERT_TRUE(filter.active);
+  const char* const parts[] = {
+      "00000319",    "20261222",   "00001222", "0000@e+56", "0000@E-9",
+      "000001fri1",  "000012tue4", "000012Tu", "00001399",  "0000@e+123456",
+      "; a comment", "#include",   "x=0",      ""};
+  std::mt19937 random(24);
+  auto pick = [&](std::size_t n) {
+    return static_cast<std::size_t>(random() % n);
+  };
+  for (int round = 0; round < 300; ++round) {
+    std::string content;
+    while (content.size() < static_cast<std::size_t>(READ_BLOCK) - 1200) {
+      content += parts[pick(std::size(parts))];
+      const std::size_t text = pick(4) == 0 ? pick(MAX_TEXT + 40) : pick(70);
+      if (text > 0) content += ' ' + std::string(text - 1, 'a' + pick(26));
+      content += pick(12) == 0 ? "\\\n" : "\n";
+    }
+    if (round % 2 == 1) content += "00000319 unfinished";
+    std::vector<char> pool(POOL_SIZE);
+    for (std::size_t i = 0; i < pool.size(); ++i)
+      pool[i] = "0\n00000319\n"[i % 11];
+    std::memcpy(pool.data(), content.data(), content.size());
+    pool[content.size()] = '\0';
+    char* ptr = pool.data();
+    int in_pool = static_cast<int>(content.size());
+    int line_number = 0;
+    while (in_pool > 0) {
+      char* want = ptr;
+      int want_left = in_pool;
+      int want_number = line_number;
+      std::size_t len = 0;
+      while (plain_line_at(want_left, want, len) != nullptr &&
+             line_cannot_hit(filter, want, len))
+        want = pass_plain_line(&want_left, want, len, &want_number);
+      ptr = pass_lines_that_cannot_hit(filter, ptr, in_pool, line_number);
+      ASSERT_EQ(ptr - pool.data(), want - pool.data()) << "round " << round;
+      ASSERT_EQ(in_pool, want_left);
+      ASSERT_EQ(line_number, want_number);
+      // The line check's line, as the reader would pass it.
+      const char* nl =
+          static_cast<const char*>(std::memchr(ptr, '\n', in_pool));
+      if (nl == nullptr) break;
+      in_pool -= static_cast<int>(nl + 1 - ptr);
+      ptr += nl + 1 - ptr;
+      ++line_number;
+    }
+  }
 }
 
 }  // namespace
