@@ -15,7 +15,7 @@
 // Search kinds.
 enum { FILE_RSP = 1, FILE_INCL_USR = 2, FILE_INCL_SYS = 3, FILE_RC = 4 };
 
-constexpr int READ_BLOCK = 16384;  // bytes per read into a file's buffer
+constexpr int READ_BLOCK = 65536;  // bytes per read into a file's buffer
 // Bytes behind a block's terminator that a scan of the buffer may read
 // whole words from; what they hold decides nothing.
 constexpr int POOL_SLACK = 64;
