@@ -3,8 +3,10 @@
 // dates and the %-sequences of a line's text.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "chars.h"
 #include "kron_rcu/entries.h"
@@ -65,6 +67,42 @@ inline bool parse_plain_date_part(const char* text, date_part& record) {
   return true;
 }
 
+// parse_plain_date_part for the date part at the start of a line buffer,
+// which holds at least TEXT_BUF bytes: its first eight bytes are read at
+// once, whatever lies behind the line's terminator. Takes and fills exactly
+// what parse_plain_date_part does.
+inline bool parse_plain_line_date_part(const char* line, date_part& record) {
+  if (len_year_max != 4) return false;
+  std::uint64_t bytes;
+  std::memcpy(&bytes, line, 8);
+  // Each byte less '0': a digit leaves 0..9. A byte below '0' leaves its
+  // high bit set, one above '9' gets it set by adding 0x76; the borrow or
+  // carry that either may pass on only reaches bytes behind a byte that
+  // already failed.
+  constexpr std::uint64_t ONES = 0x0101010101010101u;
+  const std::uint64_t x = bytes - '0' * ONES;
+  if (((x + 0x76 * ONES) | x) & (0x80 * ONES)) return false;
+  if (line[8] != '\0' && !is_blank_char(line[8])) return false;
+  // The first text byte is the lowest: each pair, first digit * 10 + second,
+  // lands in the byte of its first digit.
+  std::uint64_t pairs = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    pairs = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFu;
+  } else {
+    return parse_plain_date_part(line, record);
+  }
+  int m = static_cast<int>(pairs >> 32 & 0xFF);
+  if (m == 99) m = 12;
+  if (m > 12) return false;  // error 122 is the fields' to report
+  record = date_part{};
+  record.year = static_cast<int>(pairs & 0xFF) * 100 +
+                static_cast<int>(pairs >> 16 & 0xFF);
+  record.month = m;
+  record.day = static_cast<int>(pairs >> 48 & 0xFF);
+  record.part_len = 8;
+  return true;
+}
+
 // parse_date_part's shortcuts for the forms resource files hold most:
 // the plain yyyymmdd above, a year alone (yyyy), a weekday of a month
 // (yyyymm, a name of two or three letters and an optional N) and a day from
@@ -73,6 +111,9 @@ inline bool parse_plain_date_part(const char* text, date_part& record) {
 // position after the date part, both as parse_date_part does; nullptr for
 // every other text, with `record` unspecified.
 const char* parse_frequent_date_part(const char* text, date_part& record);
+// parse_frequent_date_part for the date part at the start of a line buffer
+// of at least TEXT_BUF bytes, its plain form by parse_plain_line_date_part.
+const char* parse_frequent_line_date_part(const char* line, date_part& record);
 
 // --- date variables
 // ------------------------------------------------------------
@@ -190,12 +231,12 @@ bool expand_text_part(const list_frame& frame, const char* text, char* out,
 // rc_elems for each day of the period it names: none, one, or two (a second
 // occurrence in the second year of the span, or today and tomorrow under
 // modifier d). `count` is rc_elems_count; an entry equal to the one before
-// is not appended again. On a hit `line` receives the expanded text of the
-// first entry. A malformed date part, or a fixed date that does not exist,
-// ends the run with 116, 117, 121, 122 or 123 naming `origin` and
-// `line_number`. Reads the frame and the output settings (origin, week
-// numbers, len_year_max), changes no setting; sets week_pad to 2 when an
-// entry lies in week 0 and week numbers are shown. In a list that keeps
+// is not appended again. `line` is a buffer of TEXT_BUF bytes; on a hit it
+// receives the expanded text of the first entry. A malformed date part, or a
+// fixed date that does not exist, ends the run with 116, 117, 121, 122 or 123
+// naming `origin` and `line_number`. Reads the frame and the output settings
+// (origin, week numbers, len_year_max), changes no setting; sets week_pad to 2
+// when an entry lies in week 0 and week numbers are shown. In a list that keeps
 // sources, each entry keeps `origin`, `line_number` and `source_kind`
 // (SOURCE_*: a resource file's line unless the list feeds holidays or
 // completes its dates).

@@ -323,11 +323,27 @@ const char* parse_plain_easter(const char* text, date_part& r) {
   return is_blank_char(*p) ? p + 1 : p;
 }
 
+// parse_frequent_date_part for the forms other than the plain yyyymmdd.
+const char* parse_other_frequent_date_part(const char* text, date_part& record);
+
 }  // namespace
 
 const char* parse_frequent_date_part(const char* text, date_part& record) {
   if (len_year_max != 4) return nullptr;
   if (parse_plain_date_part(text, record)) return text + record.part_len;
+  return parse_other_frequent_date_part(text, record);
+}
+
+const char* parse_frequent_line_date_part(const char* line, date_part& record) {
+  if (len_year_max != 4) return nullptr;
+  if (parse_plain_line_date_part(line, record)) return line + record.part_len;
+  return parse_other_frequent_date_part(line, record);
+}
+
+namespace {
+
+const char* parse_other_frequent_date_part(const char* text,
+                                           date_part& record) {
   // Each byte is looked at only when those before it are no terminator.
   if (!four_digits(text)) return nullptr;
   if (text[4] == '@') return parse_plain_easter(text, record);
@@ -335,6 +351,8 @@ const char* parse_frequent_date_part(const char* text, date_part& record) {
   if (!is_digit(text[5])) return nullptr;
   return parse_plain_weekday(text, record);
 }
+
+}  // namespace
 
 const char* parse_date_part(const char* text, date_part& record,
                             const char* origin, int line_number,

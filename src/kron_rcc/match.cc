@@ -12,6 +12,10 @@
 // begins in the previous year, the end beyond the year's length + 1 when it
 // ends in the next one. Hits outside the processed year carry a previous- or
 // next-year mark; the entry's year is the real year of the hit.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -647,6 +651,36 @@ char* put_entry_head(char* out, const char* end, const hit_date& h,
 
 constexpr std::size_t CANCELLED = static_cast<std::size_t>(-1);
 
+// The length of `text` up to its first '%' or its terminator; the bytes of
+// that run, up to `room` of them, are copied to `out` (which has room for
+// `room` bytes). `text` lies in a buffer that ends at `buffer_end`. Texts
+// are short: they are looked at and copied 16 bytes at a time where both
+// buffers hold them, before the C library's search and copy.
+std::size_t copy_to_sequence(const char* text, const char* buffer_end,
+                             char* out, std::size_t room) {
+  std::size_t n = 0;
+#if defined(__SSE2__)
+  const std::size_t readable = static_cast<std::size_t>(buffer_end - text);
+  const __m128i percent = _mm_set1_epi8('%');
+  const __m128i zero = _mm_setzero_si128();
+  while (n + 16 <= room && n + 16 <= readable) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + n));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n), bytes);
+    const int stops = _mm_movemask_epi8(_mm_or_si128(
+        _mm_cmpeq_epi8(bytes, percent), _mm_cmpeq_epi8(bytes, zero)));
+    if (stops != 0) return n + __builtin_ctz(static_cast<unsigned>(stops));
+    n += 16;
+  }
+#else
+  (void)buffer_end;
+#endif
+  const std::size_t len =
+      n + static_cast<std::size_t>(strchrnul(text + n, '%') - (text + n));
+  if (room > n) std::memcpy(out + n, text + n, std::min(len, room) - n);
+  return len;
+}
+
 // The expansion of `text` for the hit at `out` (at most `max_len` bytes and
 // a terminator); its length, or CANCELLED when a %s or %e sequence cancels
 // the entry. Kept apart: most texts hold no sequence.
@@ -664,8 +698,9 @@ constexpr std::size_t CANCELLED = static_cast<std::size_t>(-1);
 }
 
 // Expands `text` for the hit and appends the entry, which is built in the
-// entry store itself; `line` receives the expanded text. The source's origin
-// and line name the line in messages.
+// entry store itself; `line` receives the expanded text. `text` lies in
+// `line_text`, a buffer of TEXT_BUF bytes that holds the line for messages.
+// The source's origin and line name the line in messages.
 [[gnu::noinline]] void produce_entry(const list_frame& f, const char* text,
                                      const hit_date& h, const date_part& dp,
                                      char* line, const char* line_text,
@@ -687,12 +722,12 @@ constexpr std::size_t CANCELLED = static_cast<std::size_t>(-1);
   // The head and max_len make at most MAX_TEXT bytes; a head cut at the
   // longest entry leaves max_len 0: the text always has its room.
   // The text up to its first '%' or its end, in one pass.
-  std::size_t text_len = static_cast<std::size_t>(strchrnul(text, '%') - text);
+  std::size_t text_len = copy_to_sequence(text, line_text + TEXT_BUF, out,
+                                          static_cast<std::size_t>(max_len));
   if (text_len >= static_cast<std::size_t>(max_len) || text[text_len] != '%') {
     // Without a %-sequence within the limit the expansion is the text
     // itself, cut to fit.
     text_len = std::min(text_len, static_cast<std::size_t>(max_len));
-    std::memcpy(out, text, text_len);
   } else {
     text_len = expand_for(f, text, out, max_len, h, dp, source, line_text);
     if (text_len == CANCELLED) return;
@@ -755,10 +790,54 @@ bool is_period_list(const list_frame& f) {
          (f.month == f.today.month || f.year != f.today.year);
 }
 
+namespace {
+
+// Whether the lines of the list `f` go to match_span: a month, a year or a
+// number of days around today, week N aside.
+bool is_span_list(const list_frame& f) {
+  return !f.week && !f.week_n && (f.days || f.month_period || f.year_period) &&
+         is_period_list(f);
+}
+
+// The steps of rc_match_line for the plain date part yyyymmdd of a date
+// that exists in its year, month 01..12 and day 01..31, in a list of
+// is_span_list: no open field to fill, no form to resolve, no fault to
+// report; a hit when the date lies in the processed year and its period.
+// False, with nothing done, for a date that does not exist, which the full
+// steps judge.
+bool match_plain_day_in_span(char* line, const date_part& dp,
+                             const char* origin, int line_number, int& count,
+                             const list_frame& f, int source_kind) {
+  const year_facts& k = facts_of(f.year);
+  if (dp.year != 0 && dp.year != f.year)
+    return valid_date(dp.day, dp.month, dp.year);  // another year's day
+  if (!valid_date_in(k, dp.day, dp.month)) return false;
+  if (!in_period(f, year_day_in(k, dp.day, dp.month))) return true;
+  const hit_date h{dp.day, dp.month, f.year};
+  if (in_reform_gap(h) || (f.three_month_list && !in_three_months(f, h.month)))
+    return true;
+  const char* rest = line + 8;
+  while (is_blank_char(*rest)) ++rest;
+  produce_entry(f, rest, h, dp, line, line, {origin, line_number, source_kind},
+                count);
+  return true;
+}
+
+}  // namespace
+
 void rc_match_line(char* line, const char* origin, int& line_number, int& count,
                    const list_frame& f, int source_kind) {
   date_part dp;  // the parser sets every field
-  const char* rest = parse_frequent_date_part(line, dp);
+  const char* rest = nullptr;
+  if (parse_plain_line_date_part(line, dp)) {
+    if (dp.month != 0 && dp.day != 0 && dp.day <= 31 && is_span_list(f) &&
+        match_plain_day_in_span(line, dp, origin, line_number, count, f,
+                                source_kind))
+      return;
+    rest = line + 8;
+  } else {
+    rest = parse_frequent_line_date_part(line, dp);
+  }
   if (rest == nullptr)
     rest = parse_date_part_by_fields(line, dp, origin, line_number, line, true);
   if (dp.part_len <= 0)

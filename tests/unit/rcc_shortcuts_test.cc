@@ -28,6 +28,13 @@ bool same_record(const date_part& a, const date_part& b) {
          a.rel_offset == b.rel_offset && a.rel_weekday == b.rel_weekday;
 }
 
+// `text` in a line buffer of TEXT_BUF bytes, digits behind its terminator.
+std::vector<char> in_line_buffer(const std::string& text) {
+  std::vector<char> buf(TEXT_BUF, '7');
+  std::memcpy(buf.data(), text.c_str(), text.size() + 1);
+  return buf;
+}
+
 class Shortcuts : public ::testing::Test {
  protected:
   void SetUp() override { reset_kron_state(); }
@@ -53,11 +60,24 @@ TEST_F(Shortcuts, PlainDatePartAgreesWithTheFields) {
     texts.push_back("000002" + std::string(1, char('0' + d / 10)) +
                     char('0' + d % 10));
 
+  // The bytes around the digits, and bytes with the high bit set.
+  for (const char* t :
+       {"1995112/ x", "1995112: x", "/9951127 x", ":9951127", "\2000001127",
+        "0000112\377", "\2600001127", "0000\271127"})
+    texts.push_back(t);
+
   int taken = 0;
   for (const std::string& t : texts) {
     SCOPED_TRACE(t);
     date_part quick{};
-    if (!parse_plain_date_part(t.c_str(), quick)) continue;
+    // The line buffer's version reads eight bytes at once: digits behind a
+    // short line's terminator change nothing.
+    date_part from_line{};
+    const bool line_taken =
+        parse_plain_line_date_part(in_line_buffer(t).data(), from_line);
+    EXPECT_EQ(line_taken, parse_plain_date_part(t.c_str(), quick));
+    if (!line_taken) continue;
+    EXPECT_TRUE(same_record(quick, from_line));
     ++taken;
     date_part fields{};
     const char* end =
@@ -148,7 +168,14 @@ TEST_F(Shortcuts, FrequentFormsAgreeWithTheFields) {
       SCOPED_TRACE(t);
       date_part quick{};
       const char* rest = parse_frequent_date_part(t.c_str(), quick);
+      std::vector<char> buf = in_line_buffer(t);
+      date_part from_line{};
+      const char* line_rest =
+          parse_frequent_line_date_part(buf.data(), from_line);
+      EXPECT_EQ(line_rest == nullptr, rest == nullptr);
       if (rest == nullptr) continue;
+      EXPECT_TRUE(same_record(quick, from_line));
+      EXPECT_EQ(line_rest - buf.data(), rest - t.c_str());
       ++taken;
       date_part fields{};
       const char* end = parse_date_part_by_fields(t.c_str(), fields, "rc", 1,
@@ -442,3 +469,106 @@ TEST(DateFilter, PassesOverTheLinesOfABufferItTurnsAway) {
 }
 
 }  // namespace
+
+// The entries of `line` (in a line buffer) in the list `f`.
+std::vector<std::string> entries_of(const std::string& line,
+                                    const list_frame& f) {
+  char buf[TEXT_BUF];
+  std::snprintf(buf, sizeof buf, "%s", line.c_str());
+  int line_number = 1;
+  rc_match_line(buf, "rc", line_number, rc_elems_count, f);
+  std::vector<std::string> out;
+  for (int i = 0; i < rc_elems_count; ++i) {
+    out.emplace_back(rc_elems[i]);
+    std::free(rc_elems[i]);
+  }
+  rc_elems_count = 0;
+  return out;
+}
+
+// A plain yyyymmdd line of a day that exists is listed as the same date
+// written yyyymm0dd, which the fields read and the full steps match, in
+// every kind of list: the periods of a month, a year and N days, around
+// New Year, in the reform year and at the ends of the calendar, with a
+// fiscal year, three months, week N and a command.
+TEST_F(Shortcuts, PlainDaysAreListedAsTheFullStepsListThem) {
+  struct today_case {
+    int day, month, year;
+  };
+  const today_case todays[] = {
+      {15, 3, 1995},  {29, 2, 1996},
+      {1, 1, 2026},   {20, 1, 2026},
+      {31, 12, 2026}, {REFORM_LAST_DAY + 1, REFORM_MONTH, REFORM_YEAR},
+      {30, 12, 9999}, {2, 1, 1}};
+  // Each list as its settings make it, then changed by hand.
+  auto frames_for = [](const today_case& t) {
+    std::vector<list_frame> frames;
+    // Year, year+, year- with today, month, month+, N days listed
+    // forwards and backwards, week N, week N listed, a week.
+    for (int kind = 0; kind < 10; ++kind) {
+      reset_kron_state();
+      set_today(t.day, t.month, t.year, 1);
+      rc_year_flag = kind <= 2;
+      rc_month_flag = kind == 3 || kind == 4;
+      rc_period_flag = kind >= 5 && kind <= 8;
+      rc_period_list = kind == 5 || kind == 6 || kind == 8;
+      rc_week_year_flag = kind == 7 || kind == 8;
+      rc_week_flag = kind == 9;
+      rc_forwards_flag = kind == 1 || kind == 4 || kind == 5;
+      rc_backwards_flag = kind == 2 || kind == 6;
+      rc_have_today_in_list = kind == 2 ? 1 : 0;
+      rc_period = kind >= 7 && kind <= 8 ? 1 : 40;
+      frames.push_back(make_list_frame());
+    }
+    list_frame f = frames[0];
+    f.fiscal_month = 11;
+    frames.push_back(f);
+    f.three_month_list = true;
+    frames.push_back(f);
+    // Week N's flag on a span that reaches into the years around it.
+    for (int days : {5, 6}) {
+      f = frames[days];
+      f.week_n = true;
+      f.period_start -= 30;
+      f.period_end += 30;
+      frames.push_back(f);
+    }
+    f = frames[0];
+    f.by_command = true;
+    frames.push_back(f);
+    f.listed = true;
+    f.by_command = false;
+    frames.push_back(f);
+    return frames;
+  };
+  int listed = 0;
+  for (const today_case& t : todays) {
+    for (const list_frame& f : frames_for(t)) {
+      for (int y : {0, t.year - 1, t.year, t.year + 1}) {
+        if (y < 0 || y > 9999) continue;
+        for (int m = 1; m <= 12; ++m) {
+          for (int d : {1, 2, 14, 28, 29, 30, 31}) {
+            // A day beyond its month's end is the full steps' to report; 29
+            // February of every year is taken, as they take it. The days of
+            // the reform gap are no such fault: they are listed nowhere.
+            const int in = y == 0 ? f.year : y;
+            if (d > month_length(m, in) && !(y == 0 && m == 2 && d == 29))
+              continue;
+            char plain[32], by_fields[32];
+            std::snprintf(plain, sizeof plain, "%04d%02d%02d x", y, m, d);
+            std::snprintf(by_fields, sizeof by_fields, "%04d%02d0%02d  x", y, m,
+                          d);
+            SCOPED_TRACE(::testing::Message()
+                         << plain << " on " << t.day << "." << t.month << "."
+                         << t.year << " from " << f.period_start << " to "
+                         << f.period_end);
+            const std::vector<std::string> want = entries_of(by_fields, f);
+            EXPECT_EQ(entries_of(plain, f), want);
+            listed += static_cast<int>(want.size());
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(listed, 1000);
+}
