@@ -241,6 +241,24 @@ bool later_in_year(int m2, int d2, int m1, int d1) {
 // argument; `cancelled` is set when %s or %e drops the entry.
 const char* expand_date_argument(char kind, const char* p, const entry_date& e,
                                  text_out& out, bool& cancelled) {
+  // A year alone (%b1933) names the entry's month and day in that year,
+  // which never comes later in the year than the entry: the count is the
+  // difference of the years. The year 0000 stands for the frame's year.
+  if ((kind == 'b' || kind == 'y') && len_year_max == 4 && is_digit(p[0]) &&
+      is_digit(p[1]) && is_digit(p[2]) && is_digit(p[3]) &&
+      (p[4] == '\0' || is_blank_char(p[4]))) {
+    const int ay = (p[0] - '0') * 1000 + (p[1] - '0') * 100 +
+                   (p[2] - '0') * 10 + (p[3] - '0');
+    if (ay > 0) {
+      if (kind == 'y') {
+        append_number(out, ay - e.year);
+      } else if (e.year - ay > 0) {
+        append_number(out, e.year - ay);
+        out += style_day_suffix(e.year - ay);
+      }
+      return p + 4;
+    }
+  }
   date_part a;
   parse_date_part(p, a, e.origin, e.line_number, e.line_text, true);
   int year_len = 0;
@@ -331,6 +349,67 @@ void drop_double_blank(const char* p, text_out& out) {
 }
 
 }  // namespace
+
+bool expand_distances(const list_frame& frame, const char* text,
+                      std::size_t copied, char* out, int max_len, int day,
+                      int month, int entry_year, std::size_t& out_len) {
+  if (max_len > MAX_TEXT) max_len = MAX_TEXT;
+  // The longest distance: a sign and the digits of a long.
+  constexpr int NUMBER_MAX = 21;
+  const entry_date e{day,     month,   entry_year, 0,      &frame,
+                     nullptr, nullptr, 0,          nullptr};
+  distance_numbers numbers;
+  const list_date& actual = frame.actual;
+  if (static_cast<int>(copied) >= max_len) return false;
+  const char* p = text + copied;
+  int len = static_cast<int>(copied);
+  while (*p != '\0') {
+    if (*p != '%') {
+      // The blanks between the sequences: a byte or two at a time.
+      if (len + 1 >= max_len) return false;  // the limit may cut the text
+      out[len++] = *p++;
+      continue;
+    }
+    // A %-sequence escaped by a backslash, or of another kind, is left to
+    // the full expansion.
+    if (p > text && p[-1] == '\\') return false;
+    const char kind = to_lower(p[1]);
+    long value = 0;
+    switch (kind) {
+      case 'd':
+        numbers.work_out(e);
+        value = numbers.entry - numbers.actual;
+        break;
+      case 'w':
+        numbers.work_out(e);
+        value = weeks_between_numbers(numbers.actual, numbers.into_week,
+                                      numbers.entry);
+        break;
+      case 'm':
+        value = (month - actual.month) + 12L * (entry_year - actual.year);
+        break;
+      case 'y':
+        if (p[2] != '\0' && !is_blank_char(p[2])) return false;
+        value = entry_year - actual.year;
+        break;
+      default:
+        return false;
+    }
+    if (len + NUMBER_MAX >= max_len) return false;
+    const bool negative = value < 0;
+    const unsigned long magnitude =
+        negative ? 0UL - static_cast<unsigned long>(value)
+                 : static_cast<unsigned long>(value);
+    const int digits = static_cast<int>(decimal_length(magnitude));
+    if (negative) out[len++] = '-';
+    put_decimal_before(out + len + digits, magnitude);
+    len += digits;
+    p += 2;
+  }
+  out[len] = '\0';
+  out_len = static_cast<std::size_t>(len);
+  return true;
+}
 
 bool expand_text_part(const list_frame& frame, const char* text, char* out,
                       int max_len, int day, int month, int entry_year,

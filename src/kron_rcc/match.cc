@@ -681,16 +681,28 @@ std::size_t copy_to_sequence(const char* text, const char* buffer_end,
   return len;
 }
 
+// Whether `c` names a distance after a '%': %d %w %m %y, either case.
+bool is_distance_kind(char c) {
+  const char k = to_lower(c);
+  return k == 'd' || k == 'w' || k == 'm' || k == 'y';
+}
+
 // The expansion of `text` for the hit at `out` (at most `max_len` bytes and
 // a terminator); its length, or CANCELLED when a %s or %e sequence cancels
-// the entry. Kept apart: most texts hold no sequence.
+// the entry. The text's first `copied` bytes, up to its first '%', are in
+// `out` already. Kept apart: most texts hold no sequence.
 [[gnu::noinline]] std::size_t expand_for(const list_frame& f, const char* text,
-                                         char* out, int max_len,
-                                         const hit_date& h, const date_part& dp,
+                                         std::size_t copied, char* out,
+                                         int max_len, const hit_date& h,
+                                         const date_part& dp,
                                          const entry_source& source,
                                          const char* line_text) {
-  const int next_mark = h.year > f.year ? 1 : 0;
   std::size_t len = 0;
+  if (is_distance_kind(text[copied + 1]) &&
+      expand_distances(f, text, copied, out, max_len, h.day, h.month, h.year,
+                       len))
+    return len;
+  const int next_mark = h.year > f.year ? 1 : 0;
   if (expand_text_part(f, text, out, max_len, h.day, h.month, h.year, next_mark,
                        dp, source.origin, source.line, line_text, &len))
     return CANCELLED;
@@ -729,7 +741,8 @@ std::size_t copy_to_sequence(const char* text, const char* buffer_end,
     // itself, cut to fit.
     text_len = std::min(text_len, static_cast<std::size_t>(max_len));
   } else {
-    text_len = expand_for(f, text, out, max_len, h, dp, source, line_text);
+    text_len =
+        expand_for(f, text, text_len, out, max_len, h, dp, source, line_text);
     if (text_len == CANCELLED) return;
   }
   out[text_len] = '\0';

@@ -572,3 +572,84 @@ TEST_F(Shortcuts, PlainDaysAreListedAsTheFullStepsListThem) {
   }
   EXPECT_GT(listed, 1000);
 }
+
+// The expansion of `text` for the entry d.m.y in `f`, or "<cancelled>".
+std::string expanded(const list_frame& f, const std::string& text, int max_len,
+                     int d, int m, int y) {
+  char out[TEXT_BUF];
+  date_part fields{};
+  if (expand_text_part(f, text.c_str(), out, max_len, d, m, y, 0, fields, "rc",
+                       1, text.c_str()))
+    return "<cancelled>";
+  return out;
+}
+
+// Entry dates around the actual date 10 March 1995 and far from it, and
+// at the ends of the calendar.
+constexpr int EXPANDED_DATES[][3] = {
+    {15, 3, 1995}, {10, 3, 1995}, {1, 1, 1994},  {31, 12, 2026},
+    {29, 2, 1996}, {1, 1, 1},     {31, 12, 9999}};
+
+// A year alone behind %b or %y counts as the same year with month and day
+// 00 behind it, which the date part's fields read.
+TEST_F(Shortcuts, YearAloneCountsAsTheYearWithOpenMonthAndDay) {
+  set_today(10, 3, 1995);
+  const list_frame f = make_list_frame();
+  for (const auto& date : EXPANDED_DATES) {
+    for (const char* kind : {"%b", "%B", "%y", "%Y"}) {
+      for (const char* y :
+           {"0000", "0001", "1933", "1994", "1995", "1996", "2026", "9999"}) {
+        for (const char* end : {"", " x", "\tx", "  x"}) {
+          const std::string alone = std::string("a ") + kind + y + end;
+          const std::string by_fields =
+              std::string("a ") + kind + y + "0000" + end;
+          SCOPED_TRACE(::testing::Message() << alone << " on " << date[0] << "."
+                                            << date[1] << "." << date[2]);
+          EXPECT_EQ(expanded(f, alone, 1015, date[0], date[1], date[2]),
+                    expanded(f, by_fields, 1015, date[0], date[1], date[2]));
+        }
+      }
+    }
+  }
+}
+
+// Texts of distances alone expand as the full expansion expands them, at
+// every limit near their length; the texts with other sequences, escapes
+// or a date behind %y are declined.
+TEST_F(Shortcuts, DistancesAloneExpandAsTheFullExpansion) {
+  set_today(10, 3, 1995);
+  const list_frame f = make_list_frame();
+  const char* const texts[] = {
+      "x %d %w %m %y", "x %D %W %M %Y", "%d",          "x%dy%w",
+      "x %d  %w\t%m",  "x %y",          "x %d%%w",     "x %d % y",
+      "x %d %t",       "x %y1933",      "x \\%d %w",   "x %d %b1933",
+      "x %d %",        "x %d %n+1",     "x %m %e2030", "x %q %d",
+  };
+  const char* const declined[] = {
+      "x %y1933",    "x \\%d %w", "x %d %b1933", "x %d %",   "x %d %n+1",
+      "x %m %e2030", "x %q %d",   "x %d %t",     "x %d % y", "x %d%%w"};
+  int taken = 0;
+  for (const auto& date : EXPANDED_DATES) {
+    for (const char* text : texts) {
+      const std::size_t copied = std::strcspn(text, "%");
+      for (int max_len : {0, 1, 3, 10, 20, 30, 40, 1015, 2000}) {
+        SCOPED_TRACE(::testing::Message()
+                     << text << " within " << max_len << " on " << date[0]
+                     << "." << date[1] << "." << date[2]);
+        char out[TEXT_BUF];
+        std::memcpy(out, text, copied);
+        std::size_t len = 0;
+        if (!expand_distances(f, text, copied, out, max_len, date[0], date[1],
+                              date[2], len))
+          continue;
+        ++taken;
+        for (const char* d : declined) EXPECT_STRNE(text, d);
+        const std::string want =
+            expanded(f, text, max_len, date[0], date[1], date[2]);
+        EXPECT_EQ(std::string(out), want);
+        EXPECT_EQ(len, want.size());
+      }
+    }
+  }
+  EXPECT_GT(taken, 100);
+}
