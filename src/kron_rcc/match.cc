@@ -816,11 +816,15 @@ bool is_span_list(const list_frame& f) {
 // that exists in its year, month 01..12 and day 01..31, in a list of
 // is_span_list: no open field to fill, no form to resolve, no fault to
 // report; a hit when the date lies in the processed year and its period.
-// False, with nothing done, for a date that does not exist, which the full
-// steps judge.
+// Also a day 01..31 of every month in the lists that take none. False,
+// with nothing done, for a date that does not exist and a day of every
+// month in the other lists, which the full steps judge.
 bool match_plain_day_in_span(char* line, const date_part& dp,
                              const char* origin, int line_number, int& count,
                              const list_frame& f, int source_kind) {
+  // A day of every month (month 00): a day the month may lack is no fault;
+  // a year, or a list up to a day, holds none of them.
+  if (dp.month == 0) return f.year_period || f.listed;
   const year_facts& k = facts_of(f.year);
   if (dp.year != 0 && dp.year != f.year)
     return valid_date(dp.day, dp.month, dp.year);  // another year's day
@@ -843,7 +847,7 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
   date_part dp;  // the parser sets every field
   const char* rest = nullptr;
   if (parse_plain_line_date_part(line, dp)) {
-    if (dp.month != 0 && dp.day != 0 && dp.day <= 31 && is_span_list(f) &&
+    if (dp.day != 0 && dp.day <= 31 && is_span_list(f) &&
         match_plain_day_in_span(line, dp, origin, line_number, count, f,
                                 source_kind))
       return;

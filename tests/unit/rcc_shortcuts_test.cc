@@ -488,7 +488,8 @@ std::vector<std::string> entries_of(const std::string& line,
 
 // A plain yyyymmdd line of a day that exists is listed as the same date
 // written yyyymm0dd, which the fields read and the full steps match, in
-// every kind of list: the periods of a month, a year and N days, around
+// every kind of list, and so is a day of every month: the periods of a
+// month, a year and N days, around
 // New Year, in the reform year and at the ends of the calendar, with a
 // fiscal year, three months, week N and a command.
 TEST_F(Shortcuts, PlainDaysAreListedAsTheFullStepsListThem) {
@@ -546,13 +547,14 @@ TEST_F(Shortcuts, PlainDaysAreListedAsTheFullStepsListThem) {
     for (const list_frame& f : frames_for(t)) {
       for (int y : {0, t.year - 1, t.year, t.year + 1}) {
         if (y < 0 || y > 9999) continue;
-        for (int m = 1; m <= 12; ++m) {
+        for (int m = 0; m <= 12; ++m) {
           for (int d : {1, 2, 14, 28, 29, 30, 31}) {
             // A day beyond its month's end is the full steps' to report; 29
             // February of every year is taken, as they take it. The days of
             // the reform gap are no such fault: they are listed nowhere.
             const int in = y == 0 ? f.year : y;
-            if (d > month_length(m, in) && !(y == 0 && m == 2 && d == 29))
+            if (m != 0 && d > month_length(m, in) &&
+                !(y == 0 && m == 2 && d == 29))
               continue;
             char plain[32], by_fields[32];
             std::snprintf(plain, sizeof plain, "%04d%02d%02d x", y, m, d);
