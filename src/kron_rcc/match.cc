@@ -182,6 +182,8 @@ bool form_date_in(const original_form& form, int y, int& d, int& m) {
 // across New Year): that neighbouring year when the form's date there lies
 // in the period, else the processed year.
 int crossing_year(const list_frame& f, const original_form& form) {
+  if (f.period_start > 0 && f.period_end <= facts_of(f.year).length + 1)
+    return f.year;  // the period lies within the processed year
   int d = 0, m = 0;
   if (f.period_start <= 0 && f.year > YEAR_FIRST &&
       form_date_in(form, f.year - 1, d, m) &&
@@ -631,9 +633,15 @@ char* put_entry_head(char* out, const char* end, const hit_date& h,
                      const char* origin, std::size_t origin_len) {
   if (len_year_max == 4 && h.year >= 0 && h.year <= 9999 && h.month >= 0 &&
       h.month <= 99 && h.day >= 0 && h.day <= 99) {
-    out = put_two(out, h.year / 100);
-    out = put_two(out, h.year % 100);
-    out = put_two(out, h.month);
+    // The entries of a list mostly lie in one year: its digits are kept.
+    static int known_year = -1;
+    static char year_digits[4];
+    if (h.year != known_year) {
+      put_two(put_two(year_digits, h.year / 100), h.year % 100);
+      known_year = h.year;
+    }
+    std::memcpy(out, year_digits, 4);
+    out = put_two(out + 4, h.month);
     out = put_two(out, h.day);
   } else {
     out = put_digits(out, h.year, len_year_max);
