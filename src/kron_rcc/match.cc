@@ -198,6 +198,29 @@ int crossing_year(const list_frame& f, const original_form& form) {
   return f.year;
 }
 
+// resolve_relative from Easter Sunday, N days away (no weekday): a pure
+// function of N and the year, and resource files name a few dozen offsets
+// over and over. The last answer for each of 256 slots, chosen by N, is
+// kept: the offsets within 128 days of Easter keep a slot of their own.
+bool days_from_easter(int n, int year, int& day, int& month) {
+  struct slot {
+    int n, year;  // year 0: empty (no Easter is asked for year 0)
+    bool found;
+    int day, month;
+  };
+  constexpr int SLOTS = 256;
+  static slot slots[SLOTS];
+  slot& s = slots[static_cast<unsigned>(n) % SLOTS];
+  if (s.year != year || s.n != n || year == 0) {
+    int d = 0, m = 0;
+    s = {n, year, resolve_relative(n, 0, d, m, year, REL_BASE_EASTER), d, m};
+  }
+  if (!s.found) return false;
+  day = s.day;
+  month = s.month;
+  return true;
+}
+
 void resolve_easter(const list_frame& f, const original_form& form,
                     date_part& dp, second_kind& second) {
   const bool three = f.three_month_list;
@@ -219,8 +242,12 @@ void resolve_easter(const list_frame& f, const original_form& form,
       use = f.year + 1;
   }
   dp.rel_mode = 0;
-  if (use == 0 || !resolve_relative(offset, dp.rel_weekday, dp.day, dp.month,
-                                    use, REL_BASE_EASTER)) {
+  const bool found =
+      use != 0 &&
+      (dp.rel_weekday == 0 ? days_from_easter(offset, use, dp.day, dp.month)
+                           : resolve_relative(offset, dp.rel_weekday, dp.day,
+                                              dp.month, use, REL_BASE_EASTER));
+  if (!found) {
     second = SECOND_NONE;
     dp.year = -1;
     return;

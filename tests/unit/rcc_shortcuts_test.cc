@@ -655,3 +655,35 @@ TEST_F(Shortcuts, DistancesAloneExpandAsTheFullExpansion) {
   }
   EXPECT_GT(taken, 100);
 }
+
+// The line check keeps the days it found from Easter Sunday: in year lists
+// of several years, with offsets that share a kept slot (N and N + 256)
+// asked in turn, every line lists the day resolve_relative finds, or none.
+TEST_F(Shortcuts, KeptDaysFromEasterAreThoseOfTheResolution) {
+  const int offsets[] = {1,  257, -46,  210, 0,    256, -9,  247,
+                         39, 56,  -300, 300, -128, 128, 384, -400};
+  int listed = 0;
+  for (int round = 0; round < 2; ++round) {
+    for (int y : {1995, 2026, 1995, 2027, 9999}) {
+      reset_kron_state();
+      set_today(1, 6, y);
+      rc_year_flag = true;
+      const list_frame f = make_list_frame();
+      for (int n : offsets) {
+        char line[32];
+        std::snprintf(line, sizeof line, "0000@e%+d x", n);
+        SCOPED_TRACE(::testing::Message() << line << " in " << y);
+        int d = 0, m = 0;
+        std::vector<std::string> want;
+        if (resolve_relative(n, 0, d, m, y, REL_BASE_EASTER)) {
+          char entry[32];
+          std::snprintf(entry, sizeof entry, "%04d%02d%02d x", y, m, d);
+          want.emplace_back(entry);
+        }
+        EXPECT_EQ(entries_of(line, f), want);
+        listed += static_cast<int>(want.size());
+      }
+    }
+  }
+  EXPECT_GT(listed, 50);
+}
