@@ -221,6 +221,38 @@ bool days_from_easter(int n, int year, int& day, int& month) {
   return true;
 }
 
+// resolve_nth_weekday for the line check. For a month the line names, in a
+// list without a short period or a fiscal year, its answer depends on the
+// weekday, the month, N and the year alone, and resource files name the
+// same N'th weekdays over and over: the last answer for each weekday,
+// month and N is kept.
+void resolve_nth_weekday_of_line(const list_frame& f, date_part& dp) {
+  const int w = dp.day, m = dp.month, n = dp.nth;
+  if (w < 1 || w > 7 || m < 1 || m > 12 || !((n >= 1 && n <= 5) || n == 9) ||
+      f.week || f.tomorrow || f.fiscal_month > 1) {
+    resolve_nth_weekday(f, dp.day, dp.month, dp.year, dp.nth,
+                        dp.day_is_weekday);
+    return;
+  }
+  struct slot {
+    bool known;
+    int year;         // asked for: the line's, or the frame's
+    int day, result;  // the day found, and the year (-1: none)
+  };
+  static slot slots[12][7][6];  // by month, weekday and N (0 for 9)
+  const int year = dp.year != 0 ? dp.year : f.year;
+  slot& s = slots[m - 1][w - 1][n == 9 ? 0 : n];
+  if (!s.known || s.year != year) {
+    int day = w, month = m, y = dp.year, nth = n;
+    bool is_weekday = true;
+    resolve_nth_weekday(f, day, month, y, nth, is_weekday);
+    s = {true, year, day, y};
+  }
+  dp.day = s.day;
+  dp.year = s.result;
+  dp.day_is_weekday = false;
+}
+
 void resolve_easter(const list_frame& f, const original_form& form,
                     date_part& dp, second_kind& second) {
   const bool three = f.three_month_list;
@@ -926,9 +958,7 @@ void rc_match_line(char* line, const char* origin, int& line_number, int& count,
   if (dp.rel_mode != 0)
     form = {dp.rel_mode, dp.rel_offset, dp.rel_weekday, dp.day, dp.month};
   second_kind second = SECOND_NONE;
-  if (dp.year != -1 && dp.nth != 0)
-    resolve_nth_weekday(f, dp.day, dp.month, dp.year, dp.nth,
-                        dp.day_is_weekday);
+  if (dp.year != -1 && dp.nth != 0) resolve_nth_weekday_of_line(f, dp);
   if (dp.year == 0 && dp.rel_mode != 0) {
     if (dp.rel_mode == 'e')
       resolve_easter(f, form, dp, second);

@@ -687,3 +687,45 @@ TEST_F(Shortcuts, KeptDaysFromEasterAreThoseOfTheResolution) {
   }
   EXPECT_GT(listed, 50);
 }
+
+// The line check keeps the N'th weekdays it found: in year lists of several
+// years, one after the other and back, every N'th weekday of every month,
+// of every year and of a year named, lists the day resolve_nth_weekday
+// finds, or none.
+TEST_F(Shortcuts, KeptNthWeekdaysAreThoseOfTheResolution) {
+  int listed = 0;
+  for (int y : {1995, 2026, 1995, REFORM_YEAR, 9999, 2026}) {
+    reset_kron_state();
+    set_today(1, 6, y);
+    rc_year_flag = true;
+    const list_frame f = make_list_frame();
+    for (int line_year : {0, y, y == 9999 ? 1 : y + 1}) {
+      for (int m = 1; m <= 12; ++m) {
+        for (int w = 1; w <= 7; ++w) {
+          for (int n : {1, 2, 4, 5, 9}) {
+            char line[32];
+            std::snprintf(line, sizeof line, "%04d%02d%.2s%d x", line_year, m,
+                          weekday_name(w), n);
+            SCOPED_TRACE(::testing::Message() << line << " in " << y);
+            int day = w, month = m, year = line_year, nth = n;
+            bool is_weekday = true;
+            resolve_nth_weekday(f, day, month, year, nth, is_weekday);
+            std::vector<std::string> want;
+            const bool in_gap = year == REFORM_YEAR && month == REFORM_MONTH &&
+                                day >= REFORM_FIRST_DAY &&
+                                day <= REFORM_LAST_DAY;
+            if (year == y && !in_gap) {
+              char entry[32];
+              std::snprintf(entry, sizeof entry, "%04d%02d%02d x", y, month,
+                            day);
+              want.emplace_back(entry);
+            }
+            EXPECT_EQ(entries_of(line, f), want);
+            listed += static_cast<int>(want.size());
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(listed, 2000);
+}
