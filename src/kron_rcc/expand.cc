@@ -175,31 +175,32 @@ struct distance_numbers {
 };
 
 // %d %w %m %y: the entry's distance from the actual date of the run (not
-// the day a period or a sheet treats as today). %d and %w are those of
-// days_between and weeks_between.
-void expand_distance(char kind, const entry_date& e, distance_numbers& numbers,
-                     text_out& out) {
+// the day a period or a sheet treats as today), of `kind` d, w, m, or y
+// for any other. %d and %w are those of days_between and weeks_between.
+// Both expansions count every distance of a text with it.
+[[gnu::always_inline]] inline long distance_value(char kind,
+                                                  const entry_date& e,
+                                                  distance_numbers& numbers) {
   const list_date& actual = e.frame->actual;
-  const int am = actual.month, ay = actual.year;
-  long value = 0;
   switch (kind) {
     case 'd':
       numbers.work_out(e);
-      value = numbers.entry - numbers.actual;
-      break;
+      return numbers.entry - numbers.actual;
     case 'w':
       numbers.work_out(e);
-      value = weeks_between_numbers(numbers.actual, numbers.into_week,
-                                    numbers.entry);
-      break;
+      return weeks_between_numbers(numbers.actual, numbers.into_week,
+                                   numbers.entry);
     case 'm':
-      value = (e.month - am) + 12L * (e.year - ay);
-      break;
+      return (e.month - actual.month) + 12L * (e.year - actual.year);
     default:
-      value = e.year - ay;
-      break;
+      return e.year - actual.year;
   }
-  append_number(out, value);
+}
+
+// A distance, written at the end of `out`.
+void expand_distance(char kind, const entry_date& e, distance_numbers& numbers,
+                     text_out& out) {
+  append_number(out, distance_value(kind, e, numbers));
 }
 
 // %n[+-N]: the date N days from the entry's date; nothing outside the
@@ -359,7 +360,6 @@ bool expand_distances(const list_frame& frame, const char* text,
   const entry_date e{day,     month,   entry_year, 0,      &frame,
                      nullptr, nullptr, 0,          nullptr};
   distance_numbers numbers;
-  const list_date& actual = frame.actual;
   if (static_cast<int>(copied) >= max_len) return false;
   const char* p = text + copied;
   int len = static_cast<int>(copied);
@@ -374,27 +374,9 @@ bool expand_distances(const list_frame& frame, const char* text,
     // the full expansion.
     if (p > text && p[-1] == '\\') return false;
     const char kind = to_lower(p[1]);
-    long value = 0;
-    switch (kind) {
-      case 'd':
-        numbers.work_out(e);
-        value = numbers.entry - numbers.actual;
-        break;
-      case 'w':
-        numbers.work_out(e);
-        value = weeks_between_numbers(numbers.actual, numbers.into_week,
-                                      numbers.entry);
-        break;
-      case 'm':
-        value = (month - actual.month) + 12L * (entry_year - actual.year);
-        break;
-      case 'y':
-        if (p[2] != '\0' && !is_blank_char(p[2])) return false;
-        value = entry_year - actual.year;
-        break;
-      default:
-        return false;
-    }
+    if (kind != 'd' && kind != 'w' && kind != 'm' && kind != 'y') return false;
+    if (kind == 'y' && p[2] != '\0' && !is_blank_char(p[2])) return false;
+    const long value = distance_value(kind, e, numbers);
     if (len + NUMBER_MAX >= max_len) return false;
     const bool negative = value < 0;
     const unsigned long magnitude =
