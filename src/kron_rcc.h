@@ -227,15 +227,15 @@ bool expand_text_part(const list_frame& frame, const char* text, char* out,
                       const char* line_text, std::size_t* out_len = nullptr);
 
 // expand_text_part, without the next-year mark and the fields, for a text
-// whose %-sequences are all distances (%d %w %m %y, none of them escaped,
-// %y without a date behind it) and whose expansion stays below the limit:
-// writes it to `out`, which must not overlap `text`, sets `out_len` and
-// returns true. False for every other text, with `out` unspecified.
-// `text` begins with no blank; its first `copied` bytes, none of them a
-// '%', are in `out` already.
-bool expand_distances(const list_frame& frame, const char* text,
-                      std::size_t copied, char* out, int max_len, int day,
-                      int month, int entry_year, std::size_t& out_len);
+// whose %-sequences are all counts: distances (%d %w %m %y) and the counts
+// of a year alone (%b1933, %y1933), none of them escaped, with an
+// expansion that stays below the limit. Writes it to `out`, which must not
+// overlap `text`, sets `out_len` and returns true. False for every other
+// text, with `out` unspecified. `text` begins with no blank; its first
+// `copied` bytes, none of them a '%', are in `out` already.
+bool expand_counts(const list_frame& frame, const char* text,
+                   std::size_t copied, char* out, int max_len, int day,
+                   int month, int entry_year, std::size_t& out_len);
 
 // Checks one resource line against the list `frame` and appends an entry
 // "yyyymmdd text" ("yyyymmdd (origin) text" with rc_show_origin_flag) to

@@ -238,19 +238,26 @@ bool later_in_year(int m2, int d2, int m1, int d1) {
   return m2 > m1 || (m2 == m1 && d2 > d1);
 }
 
+// The year of a year alone behind %b or %y (%b1933): four digits with a
+// blank or the end behind them. It names the entry's month and day in that
+// year, which never come later in the year than the entry: the count is the
+// difference of the years. 0 for every other argument; the year 0000
+// stands for the frame's year and is left to the date part parser.
+int year_alone(const char* p) {
+  if (len_year_max != 4 || !is_digit(p[0]) || !is_digit(p[1]) ||
+      !is_digit(p[2]) || !is_digit(p[3]) ||
+      (p[4] != '\0' && !is_blank_char(p[4])))
+    return 0;
+  return (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 +
+         (p[3] - '0');
+}
+
 // %b %s %e %y followed by a date argument. Returns the position after the
 // argument; `cancelled` is set when %s or %e drops the entry.
 const char* expand_date_argument(char kind, const char* p, const entry_date& e,
                                  text_out& out, bool& cancelled) {
-  // A year alone (%b1933) names the entry's month and day in that year,
-  // which never comes later in the year than the entry: the count is the
-  // difference of the years. The year 0000 stands for the frame's year.
-  if ((kind == 'b' || kind == 'y') && len_year_max == 4 && is_digit(p[0]) &&
-      is_digit(p[1]) && is_digit(p[2]) && is_digit(p[3]) &&
-      (p[4] == '\0' || is_blank_char(p[4]))) {
-    const int ay = (p[0] - '0') * 1000 + (p[1] - '0') * 100 +
-                   (p[2] - '0') * 10 + (p[3] - '0');
-    if (ay > 0) {
+  if (kind == 'b' || kind == 'y') {
+    if (const int ay = year_alone(p)) {
       if (kind == 'y') {
         append_number(out, ay - e.year);
       } else if (e.year - ay > 0) {
@@ -349,11 +356,23 @@ void drop_double_blank(const char* p, text_out& out) {
     out.pop_back();
 }
 
+// `value` in decimal at out + len; returns the length after it.
+int put_number(char* out, int len, long value) {
+  const bool negative = value < 0;
+  const unsigned long magnitude = negative
+                                      ? 0UL - static_cast<unsigned long>(value)
+                                      : static_cast<unsigned long>(value);
+  const int digits = static_cast<int>(decimal_length(magnitude));
+  if (negative) out[len++] = '-';
+  put_decimal_before(out + len + digits, magnitude);
+  return len + digits;
+}
+
 }  // namespace
 
-bool expand_distances(const list_frame& frame, const char* text,
-                      std::size_t copied, char* out, int max_len, int day,
-                      int month, int entry_year, std::size_t& out_len) {
+bool expand_counts(const list_frame& frame, const char* text,
+                   std::size_t copied, char* out, int max_len, int day,
+                   int month, int entry_year, std::size_t& out_len) {
   if (max_len > MAX_TEXT) max_len = MAX_TEXT;
   // The longest distance: a sign and the digits of a long.
   constexpr int NUMBER_MAX = 21;
@@ -374,19 +393,31 @@ bool expand_distances(const list_frame& frame, const char* text,
     // the full expansion.
     if (p > text && p[-1] == '\\') return false;
     const char kind = to_lower(p[1]);
-    if (kind != 'd' && kind != 'w' && kind != 'm' && kind != 'y') return false;
-    if (kind == 'y' && p[2] != '\0' && !is_blank_char(p[2])) return false;
-    const long value = distance_value(kind, e, numbers);
+    const bool distance =
+        kind == 'd' || kind == 'w' || kind == 'm' ||
+        (kind == 'y' && (p[2] == '\0' || is_blank_char(p[2])));
+    if (distance) {
+      if (len + NUMBER_MAX >= max_len) return false;
+      len = put_number(out, len, distance_value(kind, e, numbers));
+      p += 2;
+      continue;
+    }
+    const int ay = kind == 'b' || kind == 'y' ? year_alone(p + 2) : 0;
+    if (ay == 0) return false;
     if (len + NUMBER_MAX >= max_len) return false;
-    const bool negative = value < 0;
-    const unsigned long magnitude =
-        negative ? 0UL - static_cast<unsigned long>(value)
-                 : static_cast<unsigned long>(value);
-    const int digits = static_cast<int>(decimal_length(magnitude));
-    if (negative) out[len++] = '-';
-    put_decimal_before(out + len + digits, magnitude);
-    len += digits;
-    p += 2;
+    if (kind == 'y') {
+      len = put_number(out, len, ay - entry_year);
+    } else if (entry_year - ay > 0) {
+      len = put_number(out, len, entry_year - ay);
+      const char* suffix = style_day_suffix(entry_year - ay);
+      const int n = static_cast<int>(std::strlen(suffix));
+      if (len + n >= max_len) return false;
+      std::memcpy(out + len, suffix, static_cast<std::size_t>(n));
+      len += n;
+    }
+    p += 6;
+    // A count that printed nothing leaves no second blank.
+    if (is_blank_char(*p) && len > 0 && is_blank_char(out[len - 1])) --len;
   }
   out[len] = '\0';
   out_len = static_cast<std::size_t>(len);

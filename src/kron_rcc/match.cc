@@ -748,10 +748,11 @@ std::size_t copy_to_sequence(const char* text, const char* buffer_end,
   return len;
 }
 
-// Whether `c` names a distance after a '%': %d %w %m %y, either case.
-bool is_distance_kind(char c) {
+// Whether `c` after a '%' may begin a count of expand_counts: %d %w %m %y
+// %b, either case.
+bool is_count_kind(char c) {
   const char k = to_lower(c);
-  return k == 'd' || k == 'w' || k == 'm' || k == 'y';
+  return k == 'd' || k == 'w' || k == 'm' || k == 'y' || k == 'b';
 }
 
 // The expansion of `text` for the hit at `out` (at most `max_len` bytes and
@@ -765,9 +766,8 @@ bool is_distance_kind(char c) {
                                          const entry_source& source,
                                          const char* line_text) {
   std::size_t len = 0;
-  if (is_distance_kind(text[copied + 1]) &&
-      expand_distances(f, text, copied, out, max_len, h.day, h.month, h.year,
-                       len))
+  if (is_count_kind(text[copied + 1]) &&
+      expand_counts(f, text, copied, out, max_len, h.day, h.month, h.year, len))
     return len;
   const int next_mark = h.year > f.year ? 1 : 0;
   if (expand_text_part(f, text, out, max_len, h.day, h.month, h.year, next_mark,

@@ -615,37 +615,53 @@ TEST_F(Shortcuts, YearAloneCountsAsTheYearWithOpenMonthAndDay) {
   }
 }
 
-// Texts of distances alone expand as the full expansion expands them, at
-// every limit near their length; the texts with other sequences, escapes
-// or a date behind %y are declined.
-TEST_F(Shortcuts, DistancesAloneExpandAsTheFullExpansion) {
+// Texts of counts alone, distances and the counts of a year alone, expand
+// as the full expansion expands them, at every limit near their length;
+// the texts with other sequences, escapes or another date behind %b or %y
+// are declined.
+TEST_F(Shortcuts, CountsAloneExpandAsTheFullExpansion) {
   set_today(10, 3, 1995);
   const list_frame f = make_list_frame();
-  const char* const texts[] = {
-      "x %d %w %m %y", "x %D %W %M %Y", "%d",          "x%dy%w",
-      "x %d  %w\t%m",  "x %y",          "x %d%%w",     "x %d % y",
-      "x %d %t",       "x %y1933",      "x \\%d %w",   "x %d %b1933",
-      "x %d %",        "x %d %n+1",     "x %m %e2030", "x %q %d",
-  };
-  const char* const declined[] = {
-      "x %y1933",    "x \\%d %w", "x %d %b1933", "x %d %",   "x %d %n+1",
-      "x %m %e2030", "x %q %d",   "x %d %t",     "x %d % y", "x %d%%w"};
+  const std::vector<std::string> declined = {
+      "x \\%d %w",  "x %d %",    "x %d %n+1",     "x %m %e2030",
+      "x %q %d",    "x %d %t",   "x %d % y",      "x %d%%w",
+      "x %b0000 y", "x %y0000",  "x %b19330101",  "x %b193 y",
+      "x %b1933x",  "x %y1933x", "x %d %b@e+1 y", "x %B1933;"};
+  std::vector<std::string> texts = {"x %d %w %m %y",
+                                    "x %D %W %M %Y",
+                                    "%d",
+                                    "x%dy%w",
+                                    "x %d  %w\t%m",
+                                    "x %y",
+                                    "x %b1933",
+                                    "x %B1933 %d %w %m %y",
+                                    "x %b2030 y",
+                                    "x %b1995  y",
+                                    "x %b2030\ty",
+                                    "%b1960",
+                                    "x %y1933 %d",
+                                    "x %Y2030",
+                                    "x %b0001 %b9999 y",
+                                    "x %b1995 %y1995",
+                                    "x %d %b1994 %y",
+                                    "x %b1933 "};
+  texts.insert(texts.end(), declined.begin(), declined.end());
   int taken = 0;
   for (const auto& date : EXPANDED_DATES) {
-    for (const char* text : texts) {
-      const std::size_t copied = std::strcspn(text, "%");
+    for (const std::string& text : texts) {
+      const std::size_t copied = std::strcspn(text.c_str(), "%");
       for (int max_len : {0, 1, 3, 10, 20, 30, 40, 1015, 2000}) {
         SCOPED_TRACE(::testing::Message()
                      << text << " within " << max_len << " on " << date[0]
                      << "." << date[1] << "." << date[2]);
         char out[TEXT_BUF];
-        std::memcpy(out, text, copied);
+        std::memcpy(out, text.c_str(), copied);
         std::size_t len = 0;
-        if (!expand_distances(f, text, copied, out, max_len, date[0], date[1],
-                              date[2], len))
+        if (!expand_counts(f, text.c_str(), copied, out, max_len, date[0],
+                           date[1], date[2], len))
           continue;
         ++taken;
-        for (const char* d : declined) EXPECT_STRNE(text, d);
+        for (const std::string& d : declined) EXPECT_NE(text, d);
         const std::string want =
             expanded(f, text, max_len, date[0], date[1], date[2]);
         EXPECT_EQ(std::string(out), want);
