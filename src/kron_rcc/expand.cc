@@ -243,7 +243,7 @@ bool later_in_year(int m2, int d2, int m1, int d1) {
 // year, which never come later in the year than the entry: the count is the
 // difference of the years. 0 for every other argument; the year 0000
 // stands for the frame's year and is left to the date part parser.
-int year_alone(const char* p) {
+inline int year_alone(const char* p) {
   if (len_year_max != 4 || !is_digit(p[0]) || !is_digit(p[1]) ||
       !is_digit(p[2]) || !is_digit(p[3]) ||
       (p[4] != '\0' && !is_blank_char(p[4])))
@@ -357,7 +357,7 @@ void drop_double_blank(const char* p, text_out& out) {
 }
 
 // `value` in decimal at out + len; returns the length after it.
-int put_number(char* out, int len, long value) {
+[[gnu::always_inline]] inline int put_number(char* out, int len, long value) {
   const bool negative = value < 0;
   const unsigned long magnitude = negative
                                       ? 0UL - static_cast<unsigned long>(value)
