@@ -1,8 +1,10 @@
 // The shortcuts of the line check hold to the general rules they stand in
 // for: the plain date part against the field-by-field reading, the kept
 // weekday names against the name matcher, the weekday search against a
-// walk day by day, and the date-byte filter against the line check itself,
-// over the edge cases of each.
+// walk day by day, the date-byte filter against the line check itself, the
+// plain days of a span list against the full steps, the kept days from
+// Easter and N'th weekdays against their resolution, and the expansion of
+// counts against the full expansion, over the edge cases of each.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
