@@ -570,7 +570,7 @@ void print_entries(const list_date& today, pending_dates& pending) {
     if (i + static_cast<int>(PREFETCH_AHEAD) < count)
       prefetch(entries[i + static_cast<int>(PREFETCH_AHEAD)]);
     const char* e = entries[i];
-    const std::size_t len = std::strlen(e);
+    const std::size_t len = pending.length_of(static_cast<std::size_t>(i), e);
     // An entry identical to the one before is not printed again.
     if (previous != nullptr && len == previous_len &&
         std::memcmp(e, previous, len) == 0)

@@ -82,20 +82,27 @@ bool item_less(const sort_item& a, const sort_item& b, std::size_t depth) {
 // Groups this small are sorted by insertion.
 constexpr std::size_t SMALL_GROUP = 24;
 
-// Sorts the `n` items at `a` by insertion and puts their entries at `out`.
-void insertion_sort(sort_item* a, std::size_t n, std::size_t depth,
-                    char** out) {
+// Puts the entries of the `n` items at `a` at `out`, their lengths at
+// `out_len`.
+void put_entries(const sort_item* a, std::size_t n, char** out,
+                 std::uint32_t* out_len) {
+  for (std::size_t i = 0; i < n; ++i) {
+    out[i] = a[i].entry;
+    out_len[i] = static_cast<std::uint32_t>(a[i].len);
+  }
+}
+
+// Sorts the `n` items at `a` by insertion and puts their entries at `out`,
+// their lengths at `out_len`.
+void insertion_sort(sort_item* a, std::size_t n, std::size_t depth, char** out,
+                    std::uint32_t* out_len) {
   for (std::size_t i = 1; i < n; ++i) {
     const sort_item x = a[i];
     std::size_t j = i;
     for (; j > 0 && item_less(x, a[j - 1], depth); --j) a[j] = a[j - 1];
     a[j] = x;
   }
-  for (std::size_t i = 0; i < n; ++i) out[i] = a[i].entry;
-}
-
-void put_entries(const sort_item* a, std::size_t n, char** out) {
-  for (std::size_t i = 0; i < n; ++i) out[i] = a[i].entry;
+  put_entries(a, n, out, out_len);
 }
 
 // The first byte at which the keys of the `n` items at `a` differ, or
@@ -116,10 +123,10 @@ std::size_t first_difference(const sort_item* a, std::size_t n) {
 std::uint32_t byte_count[256];
 
 // Orders the `n` items at `a`, whose keys hold their bytes from `depth` on,
-// and puts their entries at `out`. `spare` has room for `n` items; the
-// items end up in either array.
+// and puts their entries at `out`, their lengths at `out_len`. `spare` has
+// room for `n` items; the items end up in either array.
 void radix_sort(sort_item* a, sort_item* spare, std::size_t n,
-                std::size_t depth, char** out) {
+                std::size_t depth, char** out, std::uint32_t* out_len) {
   for (;;) {
     const std::size_t k = first_difference(a, n);
     if (k == KEY_BYTES) {
@@ -127,7 +134,7 @@ void radix_sort(sort_item* a, sort_item* spare, std::size_t n,
       // (or when there is one), else the next sixteen bytes tell them
       // apart, without comparing the texts again and again.
       if (n < 2 || (a[0].key[1] & 0xFF) == 0) {
-        put_entries(a, n, out);
+        put_entries(a, n, out, out_len);
         return;
       }
       depth += KEY_BYTES;
@@ -135,7 +142,7 @@ void radix_sort(sort_item* a, sort_item* spare, std::size_t n,
       continue;
     }
     if (n <= SMALL_GROUP) {
-      insertion_sort(a, n, depth, out);
+      insertion_sort(a, n, depth, out, out_len);
       return;
     }
     unsigned low = 255, high = 0;
@@ -163,20 +170,21 @@ void radix_sort(sort_item* a, sort_item* spare, std::size_t n,
       const std::uint32_t at = start[b], size = next[b] - start[b];
       if (b == largest || size == 0) continue;
       if (b == 0)
-        put_entries(spare + at, size, out + at);
+        put_entries(spare + at, size, out + at, out_len + at);
       else
-        radix_sort(spare + at, a + at, size, depth, out + at);
+        radix_sort(spare + at, a + at, size, depth, out + at, out_len + at);
     }
     const std::uint32_t at = start[largest];
     n = next[largest] - at;
     if (largest == 0) {
-      put_entries(spare + at, n, out + at);
+      put_entries(spare + at, n, out + at, out_len + at);
       return;
     }
     sort_item* const from = a;
     a = spare + at;
     spare = from + at;
     out += at;
+    out_len += at;
   }
 }
 
@@ -206,7 +214,8 @@ constexpr std::uint32_t DATE_SPAN_MAX = 1u << 16;
 void sort_whole_list() {
   const std::size_t n = static_cast<std::size_t>(rc_elems_count);
   std::vector<sort_item> items(2 * n);
-  sort_texts(rc_elems, n, 0, items.data());
+  std::vector<std::uint32_t> lengths(n);
+  sort_texts(rc_elems, n, 0, items.data(), lengths.data());
 }
 
 // Puts rc_elems in the order of their dates, keeping the order of the
@@ -275,8 +284,8 @@ std::size_t date_bytes() {
 }  // namespace
 
 void sort_texts(char** entries, std::size_t n, std::size_t depth,
-                sort_item* items) {
-  if (n < 2) return;
+                sort_item* items, std::uint32_t* lengths) {
+  if (n == 0) return;
   for (std::size_t k = 0; k < std::min(n, PREFETCH_AHEAD); ++k)
     prefetch(entries[k]);
   for (std::size_t k = 0; k < n; ++k) {
@@ -286,17 +295,26 @@ void sort_texts(char** entries, std::size_t n, std::size_t depth,
     item.len = std::strlen(item.entry);
     load_key(item, depth);
   }
-  radix_sort(items, items + n, n, depth, entries);
+  if (n == 1) {
+    lengths[0] = static_cast<std::uint32_t>(items[0].len);
+    return;
+  }
+  radix_sort(items, items + n, n, depth, entries, lengths);
 }
 
 void pending_dates::order_next() {
   const std::size_t b = starts[next_range], e = starts[next_range + 1];
   ++next_range;
   next_start = next_range + 1 < starts.size() ? starts[next_range] : SIZE_MAX;
-  sort_texts(rc_elems + b, e - b, date_bytes(), items.data());
+  ordered_at = b;
+  ordered_count = e - b;
+  sort_texts(rc_elems + b, e - b, date_bytes(), items.data(), lengths.data());
   // Descending: the ascending order of the date, reversed as the whole list
   // is.
-  if (descending) std::reverse(rc_elems + b, rc_elems + e);
+  if (descending) {
+    std::reverse(rc_elems + b, rc_elems + e);
+    std::reverse(lengths.data(), lengths.data() + (e - b));
+  }
 }
 
 void sort_ascending() {
@@ -304,19 +322,24 @@ void sort_ascending() {
   if (std::is_sorted(rc_elems, rc_elems + rc_elems_count, entry_less)) return;
   std::vector<std::uint32_t> starts;
   order_by_date(starts);
-  std::vector<sort_item> items(2 * largest_date(starts));
+  const std::size_t largest = largest_date(starts);
+  std::vector<sort_item> items(2 * largest);
+  std::vector<std::uint32_t> lengths(largest);
   for (std::size_t r = 0; r + 1 < starts.size(); ++r)
     sort_texts(rc_elems + starts[r], starts[r + 1] - starts[r], date_bytes(),
-               items.data());
+               items.data(), lengths.data());
 }
 
 void sort_entries(pending_dates& pending) {
   pending.starts.clear();
   pending.descending = false;
+  pending.ordered_count = 0;
   const std::size_t n = static_cast<std::size_t>(rc_elems_count);
   if (n >= 2 && !std::is_sorted(rc_elems, rc_elems + n, entry_less)) {
     order_by_date(pending.starts);
-    pending.items.resize(2 * largest_date(pending.starts));
+    const std::size_t largest = largest_date(pending.starts);
+    pending.items.resize(2 * largest);
+    pending.lengths.resize(largest);
   }
   pending.next_range = 0;
   pending.next_start = pending.starts.size() > 1 ? 0 : SIZE_MAX;

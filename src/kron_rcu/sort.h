@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // An entry being sorted: sixteen of its bytes, from the depth its group is
@@ -25,10 +26,11 @@ inline void prefetch(const char* p) {
 }
 
 // Orders `n` entries, alike in their first `depth` bytes, by their bytes
-// from there on; `items` has room for 2 `n`. Identical entries keep their
-// order.
+// from there on; `items` has room for 2 `n`, and `lengths` receives the
+// entries' lengths in their new order (it has room for `n`). Identical
+// entries keep their order.
 void sort_texts(char** entries, std::size_t n, std::size_t depth,
-                sort_item* items);
+                sort_item* items, std::uint32_t* lengths);
 
 // Puts rc_elems in ascending order.
 void sort_ascending();
@@ -44,11 +46,23 @@ struct pending_dates {
   // Room for sorting the entries of one date (sort_texts), kept for the
   // lists that follow.
   std::vector<sort_item> items;
+  // The lengths of the entries of the date ordered last, which begins at
+  // `ordered_at` and has `ordered_count` entries: the sort measures them
+  // anyway, so the printing need not measure them again.
+  std::vector<std::uint32_t> lengths;
+  std::size_t ordered_at = 0, ordered_count = 0;
 
   // Orders the entries of the date that begins at `i`, if one does; the
   // list is walked once, from its first entry on, after sort_entries.
   void order_from(std::size_t i) {
     if (i == next_start) order_next();
+  }
+
+  // The length of entry `i`, `e`, once order_from(i) has been called.
+  std::size_t length_of(std::size_t i, const char* e) const {
+    // Below `ordered_at` the difference wraps round to a large number.
+    const std::size_t r = i - ordered_at;
+    return r < ordered_count ? lengths[r] : std::strlen(e);
   }
 
   std::size_t next_range = 0;  // in `starts`, the next date to order

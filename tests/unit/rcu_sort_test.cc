@@ -76,13 +76,18 @@ class sort_test : public ::testing::Test {
     return out;
   }
 
-  // sort_entries, then each date ordered as the printing walks the list.
+  // sort_entries, then each date ordered as the printing walks the list;
+  // the length the printing takes of each entry is its length.
   std::vector<std::size_t> sorted_as_printed(bool descending) {
     rc_sort_des_flag = descending;
     pending_dates pending;
     sort_entries(pending);
-    for (int i = 0; i < rc_elems_count; ++i)
-      pending.order_from(static_cast<std::size_t>(i));
+    for (int i = 0; i < rc_elems_count; ++i) {
+      const std::size_t at = static_cast<std::size_t>(i);
+      pending.order_from(at);
+      EXPECT_EQ(pending.length_of(at, rc_elems[i]), std::strlen(rc_elems[i]))
+          << "entry " << i << (descending ? " descending" : " ascending");
+    }
     return got();
   }
 
