@@ -22,6 +22,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "console.h"
 #include "edition/date_style.h"
 #include "edition/edition.h"
@@ -340,6 +344,15 @@ struct list_writer {
     line[len] = '\n';
     used += static_cast<std::size_t>(len) + 1;
   }
+  // end_line for a line of at most MAX_TEXT bytes.
+  void end_plain_line(std::size_t len) {
+    if (out == nullptr) {
+      end_line(static_cast<int>(len));
+      return;
+    }
+    block[used + len] = '\n';
+    used += len + 1;
+  }
   // A line of its own, such as the group separator.
   void text_line(const std::string& text) {
     line_builder line(room());
@@ -520,24 +533,130 @@ void add_entry_text(const char* text, std::size_t text_len, line_builder& line,
   if (line.len - prefix_bytes > room) line.len = prefix_bytes + room;
 }
 
+// The first eight bytes of an entry, its date when years have four digits,
+// as one word.
+std::uint64_t date_word(const char* e) {
+  std::uint64_t w;
+  std::memcpy(&w, e, sizeof w);
+  return w;
+}
+
 // Whether the dates of `date_len` bytes at `a` and `b` are the same; a date
 // is eight bytes, which compare as one word.
 bool same_date(const char* a, const char* b, std::size_t date_len) {
   if (date_len != sizeof(std::uint64_t))
     return std::memcmp(a, b, date_len) == 0;
-  std::uint64_t x, y;
-  std::memcpy(&x, a, sizeof x);
-  std::memcpy(&y, b, sizeof y);
-  return x == y;
+  return date_word(a) == date_word(b);
 }
 
-// Whether the `text_len` bytes of `text` after `columns_len` bytes of
-// columns make a line of at most MAX_TEXT bytes without a '~', so that
-// they are printed as they are.
-bool plain_text_fits(const char* text, std::size_t text_len, int columns_len) {
-  return static_cast<std::size_t>(columns_len) + text_len <=
-             static_cast<std::size_t>(MAX_TEXT) &&
-         std::memchr(text, '~', text_len) == nullptr;
+// Bytes moved at once by the copies below.
+constexpr std::size_t CHUNK = 16;
+
+// Copies the `n` bytes of the columns at `from` to the line at `to`. Both
+// have room for 2 CHUNK bytes (a line's LINE_ROOM), so the usual short
+// columns are copied as 2 CHUNK bytes without a call; the bytes after the
+// columns are written over by the text.
+void copy_columns(char* to, const char* from, std::size_t n) {
+  if (n > 2 * CHUNK) {
+    std::memcpy(to, from, n);
+    return;
+  }
+  std::memcpy(to, from, 2 * CHUNK);
+}
+
+// Copies the `n` bytes at `text` to `to` and tells whether none of them is
+// a '~', looking at each byte once, CHUNK at a time; the last CHUNK ends
+// where the text ends, so that no byte outside is read or written. A text
+// shorter than CHUNK is looked at by the C library's calls.
+[[gnu::always_inline]] inline bool copy_text_without_tilde(char* to,
+                                                           const char* text,
+                                                           std::size_t n) {
+#if defined(__SSE2__)
+  if (n >= CHUNK) {
+    const __m128i tilde = _mm_set1_epi8('~');
+    __m128i found = _mm_setzero_si128();
+    auto step = [&](std::size_t at) {
+      const __m128i bytes =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+      found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, tilde));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), bytes);
+    };
+    // Most texts take two chunks, which may overlap.
+    std::size_t at = 0;
+    for (; n - at > 2 * CHUNK; at += CHUNK) step(at);
+    step(at);
+    step(n - CHUNK);
+    return _mm_movemask_epi8(found) == 0;
+  }
+#endif
+  if (std::memchr(text, '~', n) != nullptr) return false;
+  std::memcpy(to, text, n);
+  return true;
+}
+
+// Whether the entries `a` and `b`, both of `len` bytes, are identical;
+// entries of one date and length mostly differ in their last bytes, which
+// are compared first.
+bool same_entry(const char* a, const char* b, std::size_t len) {
+  if (len >= sizeof(std::uint64_t)) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + len - sizeof x, sizeof x);
+    std::memcpy(&y, b + len - sizeof y, sizeof y);
+    if (x != y) return false;
+  }
+  return std::memcmp(a, b, len) == 0;
+}
+
+// Puts the line of an entry together at out.room() from the columns and
+// the entry's `text_len` bytes of text at `text` as they are, when that is
+// the line add_entry_text would build: the line holds at most MAX_TEXT
+// bytes and the text no '~'. Tells whether it did. The text is looked at
+// for a '~' as it is copied; one found leaves the copy to be built again.
+[[gnu::always_inline]] inline bool put_plain_line(list_writer& out,
+                                                  const line_builder& columns,
+                                                  const char* text,
+                                                  std::size_t text_len) {
+  const std::size_t columns_len = static_cast<std::size_t>(columns.len);
+  if (columns_len + text_len > static_cast<std::size_t>(MAX_TEXT)) return false;
+  char* const room = out.room();
+  copy_columns(room, columns.buf, columns_len);
+  const std::size_t shown = text_len > 1 ? text_len : 0;
+  if (!copy_text_without_tilde(room + columns_len, text, shown)) return false;
+  out.end_plain_line(columns_len + shown);
+  return true;
+}
+
+// Most entries follow one of their date and are printed as they are: the
+// entries from `i` on, up to `end`, while they repeat the date of the
+// entry before, `previous`, whose columns are `columns`, and
+// put_plain_line takes them; an entry identical to the one before is
+// passed over. Returns the first entry left to print. The date is a word
+// of eight bytes, and what the loop reads stays in its own variables,
+// which the bytes it writes cannot change.
+[[gnu::noinline]] int print_plain_run(
+    int i, int end, const pending_dates& pending, const line_builder& columns,
+    const char*& previous, std::size_t& previous_len, list_writer& out) {
+  char** const entries = rc_elems;
+  const int count = rc_elems_count;
+  const pending_dates::known_lengths lengths = pending.measured();
+  const std::uint64_t date = date_word(previous);
+  const char* last = previous;
+  std::size_t last_len = previous_len;
+  for (; i < end; ++i) {
+    if (i + static_cast<int>(PREFETCH_AHEAD) < count)
+      prefetch(entries[i + static_cast<int>(PREFETCH_AHEAD)]);
+    const char* e = entries[i];
+    const std::size_t len = lengths.of(static_cast<std::size_t>(i), e);
+    if (len == last_len && same_entry(e, last, len)) continue;
+    if (len < sizeof date || date_word(e) != date ||
+        !put_plain_line(out, columns, e + sizeof date, len - sizeof date))
+      break;
+    last = e;
+    last_len = len;
+  }
+  previous = last;
+  previous_len = last_len;
+  return i;
 }
 
 void print_entries(const list_date& today, pending_dates& pending) {
@@ -565,16 +684,20 @@ void print_entries(const list_date& today, pending_dates& pending) {
   int columns_visible = 0;
   char columns_date[16] = "";
   list_writer out;
-  for (int i = 0; i < count; ++i) {
-    pending.order_from(static_cast<std::size_t>(i));
+  auto ask_ahead = [&](int i) {
     if (i + static_cast<int>(PREFETCH_AHEAD) < count)
       prefetch(entries[i + static_cast<int>(PREFETCH_AHEAD)]);
+  };
+
+  // Entry `i`, whatever it is.
+  auto print_entry = [&](int i) {
+    ask_ahead(i);
     const char* e = entries[i];
     const std::size_t len = pending.length_of(static_cast<std::size_t>(i), e);
     // An entry identical to the one before is not printed again.
     if (previous != nullptr && len == previous_len &&
-        std::memcmp(e, previous, len) == 0)
-      continue;
+        same_entry(e, previous, len))
+      return;
     const bool new_date =
         len < date_len || !same_date(e, columns_date, date_len);
     if (grouped && previous != nullptr && new_date) out.text_line(sep);
@@ -596,18 +719,9 @@ void print_entries(const list_date& today, pending_dates& pending) {
     const std::size_t text_at = std::min(len, date_len);
     const char* const text = e + text_at;
     const std::size_t text_len = len - text_at;
-    char* const room = out.room();
-    if (!counted && !repeated && plain_text_fits(text, text_len, columns.len)) {
-      // The columns and the text as they are: the line add_entry_text
-      // would build, without its cuts and '~' that cannot occur here.
-      const std::size_t columns_len = static_cast<std::size_t>(columns.len);
-      std::memcpy(room, columns.buf, columns_len);
-      const std::size_t shown = text_len > 1 ? text_len : 0;
-      std::memcpy(room + columns_len, text, shown);
-      out.end_line(static_cast<int>(columns_len + shown));
-      continue;
-    }
-    line_builder line(room);
+    if (!counted && !repeated && put_plain_line(out, columns, text, text_len))
+      return;
+    line_builder line(out.room());
     if (counted) {
       line.number(number, width, '0');
       line.add(")  ");
@@ -619,6 +733,25 @@ void print_entries(const list_date& today, pending_dates& pending) {
       line.add(columns.buf, static_cast<std::size_t>(columns.len));
     add_entry_text(text, text_len, line, prefix_visible + 1, out);
     out.end_line(line.len);
+  };
+
+  const bool plain =
+      !counted && !omit_date && date_len == sizeof(std::uint64_t);
+  for (int i = 0; i < count;) {
+    pending.order_from(static_cast<std::size_t>(i));
+    if (plain && previous != nullptr && previous_len >= date_len) {
+      // Up to the next date to order, which order_from must see first.
+      const int end = static_cast<int>(
+          std::min(static_cast<std::size_t>(count), pending.next_start));
+      const int next = print_plain_run(i, end, pending, columns, previous,
+                                       previous_len, out);
+      if (next > i) {
+        i = next;
+        continue;
+      }
+    }
+    print_entry(i);
+    ++i;
   }
   out.flush();
 }

@@ -80,7 +80,7 @@ bool item_less(const sort_item& a, const sort_item& b, std::size_t depth) {
 }
 
 // Groups this small are sorted by insertion.
-constexpr std::size_t SMALL_GROUP = 24;
+constexpr std::size_t SMALL_GROUP = 32;
 
 // Puts the entries of the `n` items at `a` at `out`, their lengths at
 // `out_len`.

@@ -60,9 +60,21 @@ struct pending_dates {
 
   // The length of entry `i`, `e`, once order_from(i) has been called.
   std::size_t length_of(std::size_t i, const char* e) const {
-    // Below `ordered_at` the difference wraps round to a large number.
-    const std::size_t r = i - ordered_at;
-    return r < ordered_count ? lengths[r] : std::strlen(e);
+    return measured().of(i, e);
+  }
+  // The lengths known of the date ordered last, apart from the list, so
+  // that a loop that writes text can keep them at hand.
+  struct known_lengths {
+    const std::uint32_t* lengths;
+    std::size_t at, count;
+    std::size_t of(std::size_t i, const char* e) const {
+      // Below `at` the difference wraps round to a large number.
+      const std::size_t r = i - at;
+      return r < count ? lengths[r] : std::strlen(e);
+    }
+  };
+  known_lengths measured() const {
+    return {lengths.data(), ordered_at, ordered_count};
   }
 
   std::size_t next_range = 0;  // in `starts`, the next date to order
