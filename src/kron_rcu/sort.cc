@@ -128,22 +128,24 @@ std::uint32_t byte_count[256];
 void radix_sort(sort_item* a, sort_item* spare, std::size_t n,
                 std::size_t depth, char** out, std::uint32_t* out_len) {
   for (;;) {
+    // A small group is sorted by insertion at once, which tells keys that
+    // are alike apart by their texts.
+    if (n <= SMALL_GROUP) {
+      insertion_sort(a, n, depth, out, out_len);
+      return;
+    }
     const std::size_t k = first_difference(a, n);
     if (k == KEY_BYTES) {
-      // Alike in all sixteen bytes: identical when their texts end there
-      // (or when there is one), else the next sixteen bytes tell them
-      // apart, without comparing the texts again and again.
-      if (n < 2 || (a[0].key[1] & 0xFF) == 0) {
+      // Alike in all sixteen bytes: identical when their texts end there,
+      // else the next sixteen bytes tell them apart, without comparing the
+      // texts again and again.
+      if ((a[0].key[1] & 0xFF) == 0) {
         put_entries(a, n, out, out_len);
         return;
       }
       depth += KEY_BYTES;
       for (std::size_t i = 0; i < n; ++i) load_key(a[i], depth);
       continue;
-    }
-    if (n <= SMALL_GROUP) {
-      insertion_sort(a, n, depth, out, out_len);
-      return;
     }
     unsigned low = 255, high = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -232,25 +234,33 @@ void order_by_date(std::vector<std::uint32_t>& start) {
     sort_whole_list();
     return;
   }
+  // The entries are read once, in the order of memory: each date is kept
+  // as its distance from the date of the first entry, in sixteen bits, as
+  // the lowest and highest dates are found. When the dates lie less than
+  // 2^16 apart, these distances, less that of the lowest date, are the
+  // distances from the lowest date.
+  auto offset = std::make_unique_for_overwrite<std::uint16_t[]>(n);
+  const std::uint32_t base = date_number(date_word(rc_elems[0]));
   std::uint64_t low = UINT64_MAX, high = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const std::uint64_t w = date_word(rc_elems[i]);
     low = std::min(low, w);
     high = std::max(high, w);
+    offset[i] = static_cast<std::uint16_t>(date_number(w) - base);
   }
   const std::uint32_t first = date_number(low);
   const std::uint32_t span = date_number(high) - first + 1;
   if (span > DATE_SPAN_MAX || span > 64 * n) {
+    offset.reset();
     sort_whole_list();
     return;
   }
   // Each entry's date as its distance from the first; how many entries
   // each date has, then where they begin; then the entries put there.
-  const auto offset = std::make_unique_for_overwrite<std::uint16_t[]>(n);
+  const std::uint16_t below = static_cast<std::uint16_t>(first - base);
   start.assign(span + 1, 0);
   for (std::size_t i = 0; i < n; ++i) {
-    offset[i] =
-        static_cast<std::uint16_t>(date_number(date_word(rc_elems[i])) - first);
+    offset[i] = static_cast<std::uint16_t>(offset[i] - below);
     ++start[offset[i] + 1];
   }
   for (std::uint32_t d = 0; d < span; ++d) start[d + 1] += start[d];
