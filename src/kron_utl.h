@@ -42,6 +42,30 @@ void* my_realloc(void* block, std::size_t size, int code, const char* module,
 // release programs link a version that always says false.
 bool alloc_fault_hit();
 
+// The large arrays of a long list (its entries, its table) are mapped apart
+// from the heap in whole huge pages, aligned to them: the kernel may then
+// bring 2 MiB at one page fault instead of 4 KiB, and a fault costs far
+// more than the work on the page it brings. HUGE_PAGE is a hint's size, not
+// a promise: without huge pages the blocks work as well, page by page.
+constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
+// `size` bytes (a multiple of HUGE_PAGE), zero-filled, that a page fault
+// fills a huge page at a time; no memory ends in my_error(code, ...) as for
+// my_malloc.
+void* huge_alloc(std::size_t size, int code, const char* module, int line,
+                 const char* var, int value);
+// The block of huge_alloc at `block` grown to `size` bytes (a multiple of
+// HUGE_PAGE, above its `old_size`), moved without a copy of its bytes; its
+// old place is given up. No memory ends as for huge_alloc.
+void* huge_realloc(void* block, std::size_t old_size, std::size_t size,
+                   int code, const char* module, int line, const char* var,
+                   int value);
+// Gives back the block of huge_alloc of `size` bytes at `block`.
+void huge_free(void* block, std::size_t size);
+// `size` rounded up to a multiple of HUGE_PAGE.
+constexpr std::size_t whole_huge_pages(std::size_t size) {
+  return (size + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+}
+
 // --- date arithmetic ---------------------------------------------------------
 
 extern const int month_days[13];         // index 1..12, February 28

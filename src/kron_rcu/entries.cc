@@ -4,6 +4,7 @@
 // list that keeps sources puts each entry's source behind its terminator.
 #include "kron_rcu/entries.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "settings.h"
 
 char** rc_elems = nullptr;
+entry_free_room entry_free;
 bool rc_entries_in_blocks = false;
 int rc_elems_count = 0;
 int rc_elems_max = RC_ELEMS_MAX;
@@ -24,31 +26,63 @@ using Uint = unsigned int;
 
 // The blocks that hold the entries of a list, one entry after the other.
 // They are kept for the run; a new list fills them again from the first.
-constexpr std::size_t ENTRY_BLOCK = 64 * 1024;  // bytes of a block
+// The first ones come from the heap, so that a short list takes little;
+// the blocks of a long list are cut from chunks of huge pages, which its
+// entries fill a huge page at a fault.
+constexpr std::size_t ENTRY_BLOCK = 64 * 1024;      // bytes of a block
+constexpr std::size_t HEAP_BLOCKS = 32;             // blocks from the heap
+constexpr std::size_t ENTRY_CHUNK = 4 * HUGE_PAGE;  // bytes of a chunk
 struct entry_blocks {
   char** blocks = nullptr;  // each ENTRY_BLOCK bytes
   std::size_t count = 0;    // blocks allocated
-  std::size_t current = 0;  // the block being filled
-  std::size_t used = 0;     // its bytes taken
+  std::size_t current =
+      0;                  // the block being filled; its free end is entry_free
+  char* chunk = nullptr;  // the rest of the chunk blocks are cut from
+  std::size_t chunk_left = 0;  // its bytes
 };
 entry_blocks list_blocks;
+
+// Puts the free end at the start of block `k` of the list.
+void free_room_at_block(std::size_t k) {
+  entry_free.at = list_blocks.blocks[k];
+  entry_free.left = ENTRY_BLOCK;
+}
+
+// A new block for the list, which has `count` entries.
+char* new_block(int count) {
+  entry_blocks& b = list_blocks;
+  if (b.count < HEAP_BLOCKS)
+    return static_cast<char*>(my_malloc(ENTRY_BLOCK, ERR_NO_MEMORY, "kron_rcc",
+                                        __LINE__, "rc_elems", count));
+  if (b.chunk_left == 0) {
+    b.chunk = static_cast<char*>(huge_alloc(
+        ENTRY_CHUNK, ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", count));
+    b.chunk_left = ENTRY_CHUNK;
+  }
+  char* block = b.chunk;
+  b.chunk += ENTRY_BLOCK;
+  b.chunk_left -= ENTRY_BLOCK;
+  return block;
+}
 
 // Room for `size` bytes (at most a block) in the blocks of the list.
 char* block_room(std::size_t size, int count) {
   entry_blocks& b = list_blocks;
-  if (b.current < b.count && b.used + size > ENTRY_BLOCK) {
+  if (b.current < b.count && size > entry_free.left) {
     ++b.current;
-    b.used = 0;
+    if (b.current < b.count) free_room_at_block(b.current);
   }
   if (b.current == b.count) {
     b.blocks = static_cast<char**>(
         my_realloc(b.blocks, (b.count + 1) * sizeof(char*), ERR_NO_MEMORY,
                    "kron_rcc", __LINE__, "rc_elems", count));
-    b.blocks[b.count++] = static_cast<char*>(my_malloc(
-        ENTRY_BLOCK, ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", count));
+    char* block = new_block(count);
+    b.blocks[b.count++] = block;
+    free_room_at_block(b.current);
   }
-  char* room = b.blocks[b.current] + b.used;
-  b.used += size;
+  char* room = entry_free.at;
+  entry_free.at += size;
+  entry_free.left -= size;
   return room;
 }
 
@@ -85,15 +119,6 @@ void read_entry_date(const char* entry, int& day, int& month, int& year) {
 
 namespace {
 
-// Whether the eight bytes at `a` and `b` differ: with four-digit years,
-// the dates two entries begin with, one load each.
-bool dates_differ(const char* a, const char* b) {
-  std::uint64_t x, y;
-  std::memcpy(&x, a, 8);
-  std::memcpy(&y, b, 8);
-  return x != y;
-}
-
 // Whether `entry` (`len` bytes) equals the entry before it, which is then
 // not appended again. Neighbouring entries of a list mostly differ in their
 // dates: those bytes are compared before the whole texts.
@@ -101,18 +126,66 @@ bool repeats_last(const char* entry, std::size_t len, int count) {
   if (count == 0) return false;
   const char* last = rc_elems[count - 1];
   // Every entry begins with its date.
-  if (len_year_max == 4 && len >= 8 && dates_differ(last, entry)) return false;
+  if (len_year_max == 4 && len >= 8 && entry_dates_differ(last, entry))
+    return false;
   return std::strcmp(last, entry) == 0;
+}
+
+// The table's room, in slots: rc_elems_max grows in steps of RC_ELEMS_MAX,
+// its room in larger ones. A small table lies in the heap; from a huge
+// page's size on it is mapped in huge pages, and it grows by moving its
+// pages, not by copying them.
+std::size_t table_room = 0;
+bool table_mapped = false;
+constexpr std::size_t SLOTS_MAPPED_FIRST = 8 * HUGE_PAGE / sizeof(char*);
+
+// A new table of rc_elems_max slots, before the first entry of the run.
+void new_table(const char* module, int line) {
+  rc_elems = static_cast<char**>(
+      my_malloc(static_cast<std::size_t>(rc_elems_max) * sizeof(char*),
+                ERR_NO_MEMORY, module, line, "rc_elems", rc_elems_max));
+  table_room = static_cast<std::size_t>(rc_elems_max);
+  table_mapped = false;
 }
 
 // The table, before the first entry of the run.
 void make_table() {
   if (rc_elems == nullptr) {
     if (rc_elems_max <= 0) rc_elems_max = RC_ELEMS_MAX;
-    rc_elems = static_cast<char**>(my_malloc(
-        static_cast<std::size_t>(rc_elems_max) * sizeof(char*), ERR_NO_MEMORY,
-        "kron_rcc", __LINE__, "rc_elems", rc_elems_max));
+    new_table("kron_rcc", __LINE__);
   }
+}
+
+// Room for `slots` slots in the table, whose first `count` are in use;
+// `value` is what a failure reports.
+void grow_table(std::size_t slots, int count, int value) {
+  const std::size_t bytes = slots * sizeof(char*);
+  if (!table_mapped && bytes < HUGE_PAGE) {
+    rc_elems = static_cast<char**>(my_realloc(rc_elems, bytes, ERR_NO_MEMORY,
+                                              "kron_rcc", __LINE__, "rc_elems",
+                                              value));
+    table_room = slots;
+    return;
+  }
+  if (!table_mapped) {
+    const std::size_t room =
+        whole_huge_pages(std::max(slots, SLOTS_MAPPED_FIRST) * sizeof(char*));
+    auto* mapped = static_cast<char**>(huge_alloc(
+        room, ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", value));
+    std::memcpy(mapped, rc_elems,
+                static_cast<std::size_t>(count) * sizeof(char*));
+    std::free(rc_elems);
+    rc_elems = mapped;
+    table_room = room / sizeof(char*);
+    table_mapped = true;
+    return;
+  }
+  const std::size_t old_bytes = table_room * sizeof(char*);
+  const std::size_t room = whole_huge_pages(std::max(bytes, 2 * old_bytes));
+  rc_elems = static_cast<char**>(huge_realloc(rc_elems, old_bytes, room,
+                                              ERR_NO_MEMORY, "kron_rcc",
+                                              __LINE__, "rc_elems", value));
+  table_room = room / sizeof(char*);
 }
 
 // rc_elems with room for one more entry after `count`.
@@ -121,9 +194,8 @@ void make_table_room(int count) {
     KRON_CHECK("kron_rcc",
                static_cast<Uint>(rc_elems_max) + RC_ELEMS_MAX <= testval);
     const int new_max = rc_elems_max + RC_ELEMS_MAX;
-    rc_elems = static_cast<char**>(
-        my_realloc(rc_elems, static_cast<std::size_t>(new_max) * sizeof(char*),
-                   ERR_NO_MEMORY, "kron_rcc", __LINE__, "rc_elems", new_max));
+    if (static_cast<std::size_t>(new_max) > table_room)
+      grow_table(static_cast<std::size_t>(new_max), count, new_max);
     rc_elems_max = new_max;
   }
 }
@@ -168,21 +240,15 @@ void store_entry(const char* entry, std::size_t len, int& count,
   append_stored(copy, len, count, source);
 }
 
-char* entry_room(std::size_t size) {
-  const entry_blocks& b = list_blocks;
-  if (rc_entries_in_blocks && b.current < b.count &&
-      b.used + stored_size(size) <= ENTRY_BLOCK)
-    return b.blocks[b.current] + b.used;
+char* entry_room_apart(std::size_t size) {
+  if (rc_entries_in_blocks && list_blocks.current < list_blocks.count &&
+      stored_size(size) <= entry_free.left)
+    return entry_free.at;
   return built_aside;
 }
 
-namespace {
-
-// store_built_entry for every case: built aside, or in place with the
-// table to grow, a source to keep or the entry before to compare.
-[[gnu::noinline]] void store_built_in_full(char* entry, std::size_t len,
-                                           int& count,
-                                           const entry_source& source) {
+void store_built_in_full(char* entry, std::size_t len, int& count,
+                         const entry_source& source) {
   if (entry == built_aside) {
     store_entry(entry, len, count, source);
     return;
@@ -192,25 +258,14 @@ namespace {
   make_table();
   if (repeats_last(entry, len, count)) return;
   make_table_room(count);
-  list_blocks.used += stored_size(len);
+  const std::size_t size = stored_size(len);
+  entry_free.at += size;
+  entry_free.left -= size;
   append_stored(entry, len, count, source);
 }
 
-}  // namespace
-
-void store_built_entry(char* entry, std::size_t len, int& count,
-                       const entry_source& source) {
-  // Most entries of a list are built in place, the table has room, no
-  // source is kept and the date differs from that of the entry before:
-  // then the entry only takes its bytes and its slot.
-  if (entry != built_aside && count > 0 && count < rc_elems_max &&
-      !keep_sources && len_year_max == 4 && len >= 8 &&
-      dates_differ(rc_elems[count - 1], entry)) {
-    list_blocks.used += len + 1;
-    rc_elems[count++] = entry;
-    return;
-  }
-  store_built_in_full(entry, len, count, source);
+bool rc_entries_keep_sources() {
+  return keep_sources;
 }
 
 entry_source stored_entry_source(const char* entry) {
@@ -223,22 +278,22 @@ void begin_entry_list(bool keep) {
   if (rc_elems == nullptr) {
     KRON_CHECK("kron_rcu", rc_elems_max > 0);
     KRON_CHECK("kron_rcu", static_cast<Uint>(rc_elems_max) <= testval);
-    rc_elems = static_cast<char**>(my_malloc(
-        static_cast<std::size_t>(rc_elems_max) * sizeof(char*), ERR_NO_MEMORY,
-        "kron_rcu", __LINE__, "rc_elems", rc_elems_max));
+    new_table("kron_rcu", __LINE__);
   }
   rc_elems_count = 0;
   rc_entries_in_blocks = true;
   keep_sources = keep;
+  entry_free.plain = !keep;
 }
 
 void rc_release_entries() {
   list_blocks.current = 0;
-  list_blocks.used = 0;
+  if (list_blocks.count > 0) free_room_at_block(0);
 }
 
 void end_entry_list() {
   rc_release_entries();
   rc_entries_in_blocks = false;
   keep_sources = false;
+  entry_free.plain = false;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "settings.h"
 
@@ -47,13 +49,61 @@ void store_entry(const char* entry, std::size_t len, int& count,
 // store_entry would append a copy of them; nothing else may be stored
 // between the two calls.
 constexpr std::size_t ENTRY_ROOM_MAX = 2 * TEXT_BUF + 32;
-char* entry_room(std::size_t size);
-void store_built_entry(char* entry, std::size_t len, int& count,
-                       const entry_source& source);
+inline char* entry_room(std::size_t size);
+inline void store_built_entry(char* entry, std::size_t len, int& count,
+                              const entry_source& source);
+
+// The free end of the block being filled: where the next entry goes, and
+// the bytes left there. `plain` while the entries of a list go into the
+// blocks and keep no sources, when an entry takes only its bytes.
+struct entry_free_room {
+  char* at = nullptr;
+  std::size_t left = 0;
+  bool plain = false;
+};
+extern entry_free_room entry_free;
+
+// Whether the eight bytes at `a` and `b` differ: with four-digit years,
+// the dates two entries begin with, one load each.
+inline bool entry_dates_differ(const char* a, const char* b) {
+  std::uint64_t x, y;
+  std::memcpy(&x, a, 8);
+  std::memcpy(&y, b, 8);
+  return x != y;
+}
+
+// entry_room and store_built_entry for every case but the most frequent.
+char* entry_room_apart(std::size_t size);
+void store_built_in_full(char* entry, std::size_t len, int& count,
+                         const entry_source& source);
+
+inline char* entry_room(std::size_t size) {
+  if (entry_free.plain && size + 1 <= entry_free.left) return entry_free.at;
+  return entry_room_apart(size);
+}
+
+inline void store_built_entry(char* entry, std::size_t len, int& count,
+                              const entry_source& source) {
+  // Most entries of a list are built in place, the table has room and the
+  // date differs from that of the entry before: then the entry only takes
+  // its bytes and its slot.
+  if (entry == entry_free.at && entry_free.plain && count > 0 &&
+      count < rc_elems_max && len_year_max == 4 && len >= 8 &&
+      entry_dates_differ(rc_elems[count - 1], entry)) {
+    entry_free.at += len + 1;
+    entry_free.left -= len + 1;
+    rc_elems[count++] = entry;
+    return;
+  }
+  store_built_in_full(entry, len, count, source);
+}
 
 // An empty list whose entries go into the blocks; with `keep_sources` (an
 // export names where each entry came from) each entry keeps its source.
 void begin_entry_list(bool keep_sources);
+// Whether the entries of this list keep their sources: the order of
+// identical entries then tells which source each of them names.
+bool rc_entries_keep_sources();
 // The source of `entry`, stored in a list that keeps sources; its origin
 // text stays in place for the run.
 entry_source stored_entry_source(const char* entry);

@@ -19,8 +19,9 @@
 // apart, not with the count of comparisons; the long prefixes the entries
 // of a date share are passed over at once, by finding the first byte at
 // which a group's keys differ. Counting and insertion both keep the order
-// of equal entries, so identical entries stay in the order they were
-// stored in.
+// of equal entries, so identical entries stay in the order in which they
+// come from the step by date, which keeps the order they were stored in
+// where their sources tell them apart.
 #include "kron_rcu/sort.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include <memory>
 
 #include "kron_rcu/entries.h"
+#include "kron_utl.h"
 #include "settings.h"
 
 namespace {
@@ -220,13 +222,95 @@ void sort_whole_list() {
   sort_texts(rc_elems, n, 0, items.data(), lengths.data());
 }
 
-// Puts rc_elems in the order of their dates, keeping the order of the
-// entries of each date, and sets `start` to where the entries of each date
-// begin, the end last; the entries of one date are left for sort_texts to
-// order. A list that is not ordered by dates this way (its dates lie far
-// apart, or years have another width) is ordered as a whole, and `start` is
-// left empty. The list's peak of memory is here: beside the entries, a copy
-// of the pointers and two bytes an entry for its date.
+// Room for `n` numbers of the list for a step of the sort, from huge
+// pages for a long list.
+template <typename T>
+class scratch_array {
+ public:
+  explicit scratch_array(std::size_t n) : bytes_(n * sizeof(T)) {
+    if (bytes_ >= HUGE_PAGE) {
+      bytes_ = whole_huge_pages(bytes_);
+      data_ = static_cast<T*>(huge_alloc(bytes_, ERR_NO_MEMORY, "kron_rcu",
+                                         __LINE__, "rc_elems", 0));
+    } else {
+      heap_ = std::make_unique_for_overwrite<T[]>(n);
+      data_ = heap_.get();
+    }
+  }
+  scratch_array(const scratch_array&) = delete;
+  scratch_array& operator=(const scratch_array&) = delete;
+  ~scratch_array() {
+    if (heap_ == nullptr) huge_free(data_, bytes_);
+  }
+  T& operator[](std::size_t i) { return data_[i]; }
+
+ private:
+  std::size_t bytes_;
+  std::unique_ptr<T[]> heap_;
+  T* data_;
+};
+
+// Puts the `n` entries of rc_elems in the order of their dates; `date[i]`
+// is the date of entry i, and `start[d]` where the entries of date d begin.
+// Each entry is moved straight to its place, in cycles, which needs no
+// second table but does not keep the order of the entries of a date.
+void place_by_date(std::size_t n, scratch_array<std::uint16_t>& date,
+                   const std::vector<std::uint32_t>& start) {
+  std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+  const std::size_t span = next.size();
+  for (std::size_t d = 0; d < span; ++d) {
+    const std::uint32_t end = start[d + 1];
+    for (std::uint32_t i = next[d]; i < end; i = ++next[d]) {
+      char* e = rc_elems[i];
+      std::uint16_t t = date[i];
+      while (t != d) {
+        const std::uint32_t j = next[t]++;
+        std::swap(e, rc_elems[j]);
+        std::swap(t, date[j]);
+      }
+      rc_elems[i] = e;
+    }
+  }
+  (void)n;
+}
+
+// As place_by_date, keeping the order of the entries of each date: four
+// bytes an entry say which entry each place takes, and the table is
+// rearranged in place, cycle by cycle, by them.
+void place_by_date_in_order(std::size_t n, scratch_array<std::uint16_t>& date,
+                            const std::vector<std::uint32_t>& start) {
+  scratch_array<std::uint32_t> from(n);
+  {
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < n; ++i)
+      from[next[date[i]]++] = static_cast<std::uint32_t>(i);
+  }
+  // Place k takes entry from[k]; a place done is marked as taking itself.
+  for (std::size_t k = 0; k < n; ++k) {
+    if (from[k] == k) continue;
+    char* const first = rc_elems[k];
+    std::size_t j = k;
+    for (;;) {
+      const std::size_t source = from[j];
+      from[j] = static_cast<std::uint32_t>(j);
+      if (source == k) {
+        rc_elems[j] = first;
+        break;
+      }
+      rc_elems[j] = rc_elems[source];
+      j = source;
+    }
+  }
+}
+
+// Puts rc_elems in the order of their dates and sets `start` to where the
+// entries of each date begin, the end last; the entries of one date are
+// left for sort_texts to order, in the order they were stored in where
+// they keep their sources. A list that
+// is not ordered by dates this way (its dates lie far apart, or years have
+// another width) is ordered as a whole, and `start` is left empty. The list's
+// peak of memory is here: beside the entries and their table, six bytes an
+// entry.
 void order_by_date(std::vector<std::uint32_t>& start) {
   start.clear();
   const std::size_t n = static_cast<std::size_t>(rc_elems_count);
@@ -239,37 +323,41 @@ void order_by_date(std::vector<std::uint32_t>& start) {
   // the lowest and highest dates are found. When the dates lie less than
   // 2^16 apart, these distances, less that of the lowest date, are the
   // distances from the lowest date.
-  auto offset = std::make_unique_for_overwrite<std::uint16_t[]>(n);
-  const std::uint32_t base = date_number(date_word(rc_elems[0]));
-  std::uint64_t low = UINT64_MAX, high = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint64_t w = date_word(rc_elems[i]);
-    low = std::min(low, w);
-    high = std::max(high, w);
-    offset[i] = static_cast<std::uint16_t>(date_number(w) - base);
+  std::uint32_t first, span;
+  {
+    scratch_array<std::uint16_t> offset(n);
+    const std::uint32_t base = date_number(date_word(rc_elems[0]));
+    std::uint64_t low = UINT64_MAX, high = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint64_t w = date_word(rc_elems[i]);
+      low = std::min(low, w);
+      high = std::max(high, w);
+      offset[i] = static_cast<std::uint16_t>(date_number(w) - base);
+    }
+    first = date_number(low);
+    span = date_number(high) - first + 1;
+    if (span <= DATE_SPAN_MAX && span <= 64 * n) {
+      // Each entry's date as its distance from the first; how many
+      // entries each date has, then where they begin; then the entries put
+      // there.
+      const std::uint16_t below = static_cast<std::uint16_t>(first - base);
+      start.assign(span + 1, 0);
+      for (std::size_t i = 0; i < n; ++i) {
+        offset[i] = static_cast<std::uint16_t>(offset[i] - below);
+        ++start[offset[i] + 1];
+      }
+      for (std::uint32_t d = 0; d < span; ++d) start[d + 1] += start[d];
+      // Identical entries that keep no source are alike byte for byte:
+      // their order cannot tell.
+      if (rc_entries_keep_sources())
+        place_by_date_in_order(n, offset, start);
+      else
+        place_by_date(n, offset, start);
+    }
   }
-  const std::uint32_t first = date_number(low);
-  const std::uint32_t span = date_number(high) - first + 1;
-  if (span > DATE_SPAN_MAX || span > 64 * n) {
-    offset.reset();
+  if (start.empty()) {
     sort_whole_list();
     return;
-  }
-  // Each entry's date as its distance from the first; how many entries
-  // each date has, then where they begin; then the entries put there.
-  const std::uint16_t below = static_cast<std::uint16_t>(first - base);
-  start.assign(span + 1, 0);
-  for (std::size_t i = 0; i < n; ++i) {
-    offset[i] = static_cast<std::uint16_t>(offset[i] - below);
-    ++start[offset[i] + 1];
-  }
-  for (std::uint32_t d = 0; d < span; ++d) start[d + 1] += start[d];
-  {
-    const auto by_date = std::make_unique_for_overwrite<char*[]>(n);
-    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-    for (std::size_t i = 0; i < n; ++i)
-      by_date[next[offset[i]]++] = rc_elems[i];
-    std::copy(by_date.get(), by_date.get() + n, rc_elems);
   }
   start.erase(std::unique(start.begin(), start.end()), start.end());
 }

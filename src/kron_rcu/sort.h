@@ -1,6 +1,8 @@
 // kron_rcu: sorting the entries of the fixed date list. Entries compare as
-// whole texts byte by byte, which orders them by date first; identical
-// entries keep the order in which they were stored.
+// whole texts byte by byte, which orders them by date first. In a list
+// that keeps sources identical entries keep the order in which they were
+// stored; in any other they are alike byte for byte, and their order cannot
+// show.
 #pragma once
 
 #include <cstddef>
@@ -85,6 +87,6 @@ struct pending_dates {
 // Ascending, or with rc_sort_des_flag descending; the entries of each date
 // are left to `pending` (its order_from as the list is printed) unless the
 // list was in order already or was ordered as a whole. Descending,
-// identical entries of a date stay in the order they were stored in; a
-// list ordered as a whole is reversed as a whole.
+// identical entries of a date that keep their sources stay in the order
+// they were stored in; a list ordered as a whole is reversed as a whole.
 void sort_entries(pending_dates& pending);

@@ -16,8 +16,8 @@ void reset_kron_state() {
   std::memset(hd_mark_count, 0, sizeof hd_mark_count);
   // Entries a test allocated alone are its own to free; the pointers stay
   // in rc_elems until the next list overwrites them.
+  end_entry_list();
   rc_elems_count = 0;
-  rc_entries_in_blocks = false;
   week_pad = 0;
 }
 

@@ -1,10 +1,10 @@
 // The sort of the fixed date list against the plain definition of its
 // order: entries compared as whole texts byte by byte (as unsigned bytes),
-// identical entries in the order they were stored, descending the reverse
-// of the texts' order. Generated lists take the paths of the sort: entries of
-// one date ordered as they are printed, a list ordered as a whole, texts that
-// share long prefixes or differ only beyond the bytes held in a key,
-// identical texts, empty texts and bytes above 127.
+// identical entries in the order they were stored where they keep their
+// sources, descending the reverse of the texts' order. Generated lists take the
+// paths of the sort: entries of one date ordered as they are printed, a list
+// ordered as a whole, texts that share long prefixes or differ only beyond the
+// bytes held in a key, identical texts, empty texts and bytes above 127.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,12 +37,19 @@ class sort_test : public ::testing::Test {
     reset_kron_state();
   }
 
-  // Stores the entries in this order.
-  void store(const std::vector<std::string>& entries) {
+  // Stores the entries in this order, in a list that keeps their sources
+  // (as an export's does: the order of identical entries then shows) or
+  // not.
+  void store(const std::vector<std::string>& entries,
+             bool keep_sources = true) {
     texts = entries;
     pointers.clear();
     for (std::string& t : texts) pointers.push_back(t.data());
-    rc_elems = pointers.data();
+    rc_elems = pointers.data();  // begin_entry_list makes no table then
+    if (keep_sources)
+      begin_entry_list(true);
+    else
+      end_entry_list();
     rc_elems_count = static_cast<int>(pointers.size());
   }
 
@@ -175,6 +182,15 @@ TEST_F(sort_test, GeneratedListsOrderAsTheirBytesWithIdenticalEntriesStable) {
     store(entries);
     sort_ascending();
     EXPECT_EQ(got(), wanted(false));
+    // Without sources identical entries may change places among
+    // themselves; the texts come in the same order.
+    store(entries, false);
+    EXPECT_EQ(texts_of(sorted_as_printed(false)), texts_of(wanted(false)));
+    store(entries, false);
+    EXPECT_EQ(texts_of(sorted_as_printed(true)), texts_of(wanted(true)));
+    store(entries, false);
+    sort_ascending();
+    EXPECT_EQ(texts_of(got()), texts_of(wanted(false)));
   }
 }
 
