@@ -149,6 +149,15 @@ void radix_sort(sort_item* a, sort_item* spare, std::size_t n,
       for (std::size_t i = 0; i < n; ++i) load_key(a[i], depth);
       continue;
     }
+    if (k >= KEY_BYTES * 3 / 4) {
+      // Alike in most of their keys: the keys move on to where they
+      // differ, so that the bytes after it are in them too. Texts of a long
+      // list that differ in their last bytes would else meet in the
+      // insertion of a small group alike in all their keys.
+      depth += k;
+      for (std::size_t i = 0; i < n; ++i) load_key(a[i], depth);
+      continue;
+    }
     unsigned low = 255, high = 0;
     for (std::size_t i = 0; i < n; ++i) {
       const unsigned b = key_byte(a[i], k);

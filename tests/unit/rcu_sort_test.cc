@@ -98,6 +98,27 @@ class sort_test : public ::testing::Test {
     return got();
   }
 
+  // The entries sorted as printed, ascending and descending, and by
+  // sort_ascending, each from their stored order: with `keep_sources` in
+  // the order wanted, identical entries in their stored order; without,
+  // their texts in the order wanted.
+  void expect_sorted_every_way(const std::vector<std::string>& entries,
+                               bool keep_sources) {
+    auto seen = [&](const std::vector<std::size_t>& order) {
+      return keep_sources ? order : std::vector<std::size_t>();
+    };
+    store(entries, keep_sources);
+    const std::vector<std::size_t> up = sorted_as_printed(false);
+    EXPECT_EQ(texts_of(up), texts_of(wanted(false)));
+    EXPECT_EQ(seen(up), seen(wanted(false)));
+    store(entries, keep_sources);
+    EXPECT_EQ(texts_of(sorted_as_printed(true)), texts_of(wanted(true)));
+    store(entries, keep_sources);
+    sort_ascending();
+    EXPECT_EQ(texts_of(got()), texts_of(wanted(false)));
+    EXPECT_EQ(seen(got()), seen(wanted(false)));
+  }
+
   std::vector<std::string> texts;
   std::vector<char*> pointers;
   char** saved_elems = nullptr;
@@ -175,22 +196,10 @@ TEST_F(sort_test, GeneratedListsOrderAsTheirBytesWithIdenticalEntriesStable) {
       // Now and then the same entry again, further on.
       if (rnd() % 8 == 0) entries.push_back(entries[rnd() % entries.size()]);
     }
-    store(entries);
-    EXPECT_EQ(sorted_as_printed(false), wanted(false));
-    store(entries);
-    EXPECT_EQ(texts_of(sorted_as_printed(true)), texts_of(wanted(true)));
-    store(entries);
-    sort_ascending();
-    EXPECT_EQ(got(), wanted(false));
+    expect_sorted_every_way(entries, true);
     // Without sources identical entries may change places among
     // themselves; the texts come in the same order.
-    store(entries, false);
-    EXPECT_EQ(texts_of(sorted_as_printed(false)), texts_of(wanted(false)));
-    store(entries, false);
-    EXPECT_EQ(texts_of(sorted_as_printed(true)), texts_of(wanted(true)));
-    store(entries, false);
-    sort_ascending();
-    EXPECT_EQ(texts_of(got()), texts_of(wanted(false)));
+    expect_sorted_every_way(entries, false);
   }
 }
 
@@ -217,6 +226,22 @@ TEST_F(sort_test, TextsAlikeBeyondTheKeyAndAtTheirEnds) {
     stored.insert(stored.end(), in_order.begin(), in_order.end());
   store(stored);
   EXPECT_EQ(sorted_as_printed(false), wanted(false));
+}
+
+TEST_F(sort_test, LargeGroupsAlikeLateInTheirKeys) {
+  // Texts alike in 11 to 15 bytes after the date's blank, then a number
+  // of a few digits, some of them the same: the groups split off late in
+  // the keys are large.
+  std::mt19937 rnd(7);
+  std::vector<std::string> entries;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string prefix =
+        std::string(" payment review").substr(0, 11 + rnd() % 5);
+    std::string text = prefix + std::to_string(rnd() % 5000);
+    if (rnd() % 3 == 0) text += " tail";
+    entries.push_back(entry(2026, 5, 1 + static_cast<int>(rnd() % 2), text));
+  }
+  expect_sorted_every_way(entries, true);
 }
 
 }  // namespace
