@@ -35,9 +35,9 @@ constexpr std::size_t ENTRY_CHUNK = 4 * HUGE_PAGE;  // bytes of a chunk
 struct entry_blocks {
   char** blocks = nullptr;  // each ENTRY_BLOCK bytes
   std::size_t count = 0;    // blocks allocated
-  std::size_t current =
-      0;                  // the block being filled; its free end is entry_free
-  char* chunk = nullptr;  // the rest of the chunk blocks are cut from
+  // The block being filled; entry_free is its free end.
+  std::size_t current = 0;
+  char* chunk = nullptr;       // the rest of the chunk blocks are cut from
   std::size_t chunk_left = 0;  // its bytes
 };
 entry_blocks list_blocks;

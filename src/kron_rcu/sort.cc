@@ -259,11 +259,11 @@ class scratch_array {
   T* data_;
 };
 
-// Puts the `n` entries of rc_elems in the order of their dates; `date[i]`
+// Puts the entries of rc_elems in the order of their dates; `date[i]`
 // is the date of entry i, and `start[d]` where the entries of date d begin.
 // Each entry is moved straight to its place, in cycles, which needs no
 // second table but does not keep the order of the entries of a date.
-void place_by_date(std::size_t n, scratch_array<std::uint16_t>& date,
+void place_by_date(scratch_array<std::uint16_t>& date,
                    const std::vector<std::uint32_t>& start) {
   std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
   const std::size_t span = next.size();
@@ -280,7 +280,6 @@ void place_by_date(std::size_t n, scratch_array<std::uint16_t>& date,
       rc_elems[i] = e;
     }
   }
-  (void)n;
 }
 
 // As place_by_date, keeping the order of the entries of each date: four
@@ -314,12 +313,12 @@ void place_by_date_in_order(std::size_t n, scratch_array<std::uint16_t>& date,
 
 // Puts rc_elems in the order of their dates and sets `start` to where the
 // entries of each date begin, the end last; the entries of one date are
-// left for sort_texts to order, in the order they were stored in where
-// they keep their sources. A list that
-// is not ordered by dates this way (its dates lie far apart, or years have
-// another width) is ordered as a whole, and `start` is left empty. The list's
-// peak of memory is here: beside the entries and their table, six bytes an
-// entry.
+// left for sort_texts to order, in the order they were stored in where they
+// keep their sources. A list that is not ordered by dates this way (its
+// dates lie far apart, or years have another width) is ordered as a whole,
+// and `start` is left empty. The list's peak of memory is here: beside the
+// entries and their table, two bytes an entry (six where the entries keep
+// their sources).
 void order_by_date(std::vector<std::uint32_t>& start) {
   start.clear();
   const std::size_t n = static_cast<std::size_t>(rc_elems_count);
@@ -332,7 +331,6 @@ void order_by_date(std::vector<std::uint32_t>& start) {
   // the lowest and highest dates are found. When the dates lie less than
   // 2^16 apart, these distances, less that of the lowest date, are the
   // distances from the lowest date.
-  std::uint32_t first, span;
   {
     scratch_array<std::uint16_t> offset(n);
     const std::uint32_t base = date_number(date_word(rc_elems[0]));
@@ -343,8 +341,8 @@ void order_by_date(std::vector<std::uint32_t>& start) {
       high = std::max(high, w);
       offset[i] = static_cast<std::uint16_t>(date_number(w) - base);
     }
-    first = date_number(low);
-    span = date_number(high) - first + 1;
+    const std::uint32_t first = date_number(low);
+    const std::uint32_t span = date_number(high) - first + 1;
     if (span <= DATE_SPAN_MAX && span <= 64 * n) {
       // Each entry's date as its distance from the first; how many
       // entries each date has, then where they begin; then the entries put
@@ -361,7 +359,7 @@ void order_by_date(std::vector<std::uint32_t>& start) {
       if (rc_entries_keep_sources())
         place_by_date_in_order(n, offset, start);
       else
-        place_by_date(n, offset, start);
+        place_by_date(offset, start);
     }
   }
   if (start.empty()) {
