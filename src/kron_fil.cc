@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -18,6 +19,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chars.h"
 #include "edition/files.h"
@@ -165,79 +168,67 @@ source_file try_candidate(search_state& st) {
   return file;
 }
 
-// join_path, telling whether the name made it into line_buf (it does not
-// when neither the joined path nor the name alone fits).
-bool join_into_line_buf(const char* dir, const char* name) {
-  copy_text(line_buf, dir);
-  std::size_t d = std::strlen(line_buf);
+// Builds dir/name into `path` (TEXT_BUF bytes), telling whether the name
+// made it there (it does not when neither the joined path nor the name
+// alone fits).
+bool join_into(char* path, const char* dir, const char* name) {
+  copy_text(path, dir);
+  std::size_t d = std::strlen(path);
   std::size_t n = std::strlen(name);
   if (d + 1 + n <= static_cast<std::size_t>(MAX_TEXT)) {
-    if (d == 0 || line_buf[d - 1] != DIR_SEP) line_buf[d++] = DIR_SEP;
-    std::memcpy(line_buf + d, name, n + 1);
+    if (d == 0 || path[d - 1] != DIR_SEP) path[d++] = DIR_SEP;
+    std::memcpy(path + d, name, n + 1);
     return true;
   }
   if (n <= static_cast<std::size_t>(MAX_TEXT - 2)) {
-    copy_text(line_buf, name);
+    copy_text(path, name);
     return true;
   }
   return false;
 }
 
-// Tries dir/name.
-source_file try_in(search_state& st, const char* dir, const char* name) {
-  return join_into_line_buf(dir, name) ? try_candidate(st) : source_file();
-}
+// One walk over the candidates: where each is built, and who looks at it.
+struct candidate_walk {
+  char* path;
+  candidate_fn take;
+  void* ctx;
 
-// Tries HOME/subdir/name.
-source_file try_below_home(search_state& st, const char* home,
-                           const char* subdir, const char* name) {
-  if (!join_into_line_buf(home, subdir)) return source_file();
-  std::string dir = line_buf;
-  return try_in(st, dir.c_str(), name);
+  // Tries dir/name.
+  bool in(const char* dir, const char* name) const {
+    return join_into(path, dir, name) && take(path, ctx);
+  }
+  // Tries HOME/subdir/name.
+  bool below_home(const char* home, const char* subdir,
+                  const char* name) const {
+    if (!join_into(path, home, subdir)) return false;
+    char dir[TEXT_BUF];  // not a string: the walk allocates nothing
+    std::memcpy(dir, path, std::strlen(path) + 1);
+    return in(dir, name);
+  }
+  bool as_given(const char* name) const {
+    copy_text(path, name);
+    return take(path, ctx);
+  }
+};
+
+// A search of line_buf's candidates that opens each one it is handed.
+struct open_attempt {
+  search_state* st;
+  source_file fp;
+};
+
+bool open_candidate(const char*, void* ctx) {
+  auto* a = static_cast<open_attempt*>(ctx);
+  a->fp = try_candidate(*a->st);
+  return static_cast<bool>(a->fp);
 }
 
 // The first candidate of the search's kind that opens, in search order.
 source_file find_candidate(const char* name, search_state& st) {
-  const int kind = st.kind;
-  source_file fp;
-  if (kind != FILE_INCL_SYS) {
-    copy_text(line_buf, name);
-    if ((fp = try_candidate(st))) return fp;
-    if (std::strchr(name, DIR_SEP) != nullptr) return fp;
-  }
-  // Looked up only now: a name that opens as it is given, such as an
-  // include file named with its path, needs no environment.
-  const char* home = env_value("HOME");
-  if (kind != FILE_INCL_SYS) {
-    if (home != nullptr && (fp = try_in(st, home, name))) return fp;
-    if (const char* dpath = env_value("DPATH")) {
-      copy_text(line_buf2, dpath);
-      char* element = line_buf2;
-      for (bool more = true; more;) {
-        char* sep = std::strchr(element, LIST_SEP);
-        more = sep != nullptr;
-        if (more) *sep = '\0';
-        if (*element == '\0') {
-          copy_text(line_buf, name);
-          fp = try_candidate(st);
-        } else {
-          fp = try_in(st, element, name);
-        }
-        if (fp) return fp;
-        if (more) element = sep + 1;
-      }
-    }
-  }
-  if (home != nullptr) {
-    if (const char* usr = env_value("KRON_USR_LIBDIR")) {
-      if ((fp = try_below_home(st, home, usr, name))) return fp;
-    }
-    if ((fp = try_below_home(st, home, USR_LIBDIR, name))) return fp;
-  }
-  if (const char* sys = env_value("KRON_SYS_LIBDIR")) {
-    if ((fp = try_in(st, sys, name))) return fp;
-  }
-  return try_in(st, SYS_LIBDIR, name);
+  open_attempt a{&st, source_file()};
+  each_candidate(name, st.kind, nullptr, line_buf, line_buf2, open_candidate,
+                 &a);
+  return std::move(a.fp);
 }
 
 // Marks, in the byte after the terminator of a short block, that the block
@@ -250,6 +241,7 @@ constexpr char END_OF_FILE = 1;
 std::size_t read_block(const line_source& src, char* pool,
                        const char* filename) {
   if (src.fd < 0) {
+    if (src.stream == nullptr) return 0;  // a file already read whole
     const std::size_t n = std::fread(pool, 1, READ_BLOCK, src.stream);
     if (n == 0 && std::ferror(src.stream))
       my_error(ERR_READ_FILE, filename, 0, "", 0);
@@ -517,7 +509,104 @@ source_file::~source_file() {
 }
 
 void join_path(const char* dir, const char* name) {
-  join_into_line_buf(dir, name);
+  join_into(line_buf, dir, name);
+}
+
+search_dirs environment_dirs() {
+  return {env_value("HOME"), env_value("DPATH"), env_value("KRON_USR_LIBDIR"),
+          env_value("KRON_SYS_LIBDIR")};
+}
+
+bool each_candidate(const char* name, int kind, const search_dirs* dirs,
+                    char* path, char* scratch, candidate_fn take, void* ctx) {
+  const candidate_walk walk{path, take, ctx};
+  if (kind != FILE_INCL_SYS) {
+    if (walk.as_given(name)) return true;
+    if (std::strchr(name, DIR_SEP) != nullptr) return false;
+  }
+  // Looked up only now: a name that opens as it is given, such as an
+  // include file named with its path, needs no environment.
+  search_dirs env;
+  if (dirs == nullptr) {
+    env = environment_dirs();
+    dirs = &env;
+  }
+  const char* home = dirs->home;
+  if (kind != FILE_INCL_SYS) {
+    if (home != nullptr && walk.in(home, name)) return true;
+    if (dirs->dpath != nullptr) {
+      copy_text(scratch, dirs->dpath);
+      char* element = scratch;
+      for (bool more = true; more;) {
+        char* sep = std::strchr(element, LIST_SEP);
+        more = sep != nullptr;
+        if (more) *sep = '\0';
+        if (*element == '\0' ? walk.as_given(name) : walk.in(element, name))
+          return true;
+        if (more) element = sep + 1;
+      }
+    }
+  }
+  if (home != nullptr) {
+    if (dirs->usr_libdir != nullptr &&
+        walk.below_home(home, dirs->usr_libdir, name))
+      return true;
+    if (walk.below_home(home, USR_LIBDIR, name)) return true;
+  }
+  if (dirs->sys_libdir != nullptr && walk.in(dirs->sys_libdir, name))
+    return true;
+  return walk.in(SYS_LIBDIR, name);
+}
+
+line_source whole_file_source(char* pool, std::size_t n) {
+  std::memset(pool + n, 0, 1 + POOL_SLACK);
+  pool[n + 1] = END_OF_FILE;
+  return line_source{-1, nullptr, true};
+}
+
+const char* scan_include_lines(const char* p, int n,
+                               std::vector<include_line>& found) {
+  const char* const end = p + n;
+  const char* q = p;
+  for (;;) {
+    // Where a line that cannot be told for sure leaves the scan: the
+    // characters the reader passes over before a line are part of it.
+    const char* const stop = q;
+    while (q < end && *q != '\n' && *q != ';' &&
+           !starts_line(static_cast<unsigned char>(*q), false))
+      ++q;
+    if (q == end) return end;
+    const char c = *q;
+    if (c == '\n') {
+      ++q;
+      continue;
+    }
+    const char* nl = static_cast<const char*>(
+        std::memchr(q, '\n', static_cast<std::size_t>(end - q)));
+    if (nl == nullptr) return stop;  // runs on into the next block
+    if (c == ';') {
+      q = nl + 1;
+      continue;
+    }
+    if (c == '@' || c == '*') return stop;  // the reader ends the run there
+    bool joins = nl[-1] == '\\';
+    if (c == '#') {
+      if (joins) return stop;
+      found.push_back(
+          {q, static_cast<int>(std::min<std::ptrdiff_t>(nl - q, MAX_LINE))});
+      q = nl + 1;
+      continue;
+    }
+    // Any other line, with the lines it is continued on.
+    while (joins) {
+      const char* piece = nl + 1;
+      nl = static_cast<const char*>(
+          std::memchr(piece, '\n', static_cast<std::size_t>(end - piece)));
+      if (nl == nullptr) return stop;
+      joins = nl > piece && nl[-1] == '\\';
+    }
+    q = nl + 1;
+  }
 }
 
 source_file search_file(char* name, int kind) {

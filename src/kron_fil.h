@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "settings.h"
 
@@ -23,8 +25,9 @@ constexpr int POOL_SIZE = READ_BLOCK + 1 + POOL_SLACK;  // a file's read buffer
 
 // What the line reader reads: an open descriptor, read with one system
 // call a block, or, where `fd` is -1, a stream of the C library (a file in
-// memory). `regular` tells that a short block ends the file: from a pipe
-// or a terminal more may follow.
+// memory), or, with neither, a file already read whole into the pool
+// (whole_file_source). `regular` tells that a short block ends the file:
+// from a pipe or a terminal more may follow.
 struct line_source {
   int fd = -1;
   FILE* stream = nullptr;
@@ -66,6 +69,34 @@ class source_file {
 // opened with open(2) and looked at with one fstat, which also tells
 // whether it is a regular file. Uses line_buf and line_buf2.
 source_file search_file(char* name, int kind);
+
+// The directories a search looks in besides the name as given, as the
+// environment names them: HOME, DPATH, KRON_USR_LIBDIR, KRON_SYS_LIBDIR,
+// each null where unset or empty.
+struct search_dirs {
+  const char* home;
+  const char* dpath;
+  const char* usr_libdir;
+  const char* sys_libdir;
+};
+search_dirs environment_dirs();
+
+// Builds the candidate paths of a search of `kind` for `name` into `path`
+// (TEXT_BUF bytes), in the order search_file tries them, and hands each to
+// `take` with `ctx`; stops with true as soon as `take` returns true, false
+// when none did. `dirs` null reads the environment only once the name as
+// given has been tried. `scratch` (TEXT_BUF bytes) holds the DPATH list
+// while it is walked. Touches no other shared buffer.
+using candidate_fn = bool (*)(const char* path, void* ctx);
+bool each_candidate(const char* name, int kind, const search_dirs* dirs,
+                    char* path, char* scratch, candidate_fn take, void* ctx);
+
+// A file read whole: its `n` bytes (fewer than READ_BLOCK) at the start of
+// `pool`, which has 1 + POOL_SLACK bytes behind them. They are marked as
+// the reader marks a regular file's last block, and the source returned
+// reads them from the pool, with no further read: start the reader with
+// `in_pool` n and line_number 0.
+line_source whole_file_source(char* pool, std::size_t n);
 
 // Reads the next logical line into `line` (TEXT_BUF bytes, at most 1023
 // characters kept); null at end of file. `pool` is the file's read buffer
@@ -162,6 +193,22 @@ void join_path(const char* dir, const char* name);
 // file, line_number, line, 0). Includes do not nest: an include line met
 // inside an include file is the caller's error 119, whatever this returns.
 int parse_include_line(const char* line, char* name_out);
+
+// An include line to come: where it begins in the bytes looked through,
+// and the characters of it that read_line keeps.
+struct include_line {
+  const char* text;
+  int len;
+};
+// Looks through the `n` bytes at `p` of a resource file (a line begins at
+// `p`) for the lines read_line returns with `is_include` set, and appends
+// each to `found` in order. Stops at the first line it cannot tell for
+// sure: one that runs past the `n` bytes, an include line continued on the
+// next line, or a line the reader ends the run at. Returns where it stopped
+// (p + n when it looked at all): the lines from there on are not looked
+// at. Reads nothing but the bytes.
+const char* scan_include_lines(const char* p, int n,
+                               std::vector<include_line>& found);
 
 // Appends the arguments of response file `filename` to the vector; more
 // than MY_ARGC_LIMIT arguments in the vector end the run (126).

@@ -34,6 +34,7 @@
 #include "html/html.h"
 #include "kron.h"
 #include "kron_fil.h"
+#include "kron_fil/read_ahead.h"
 #include "kron_hdy.h"
 #include "kron_rcc.h"
 #include "kron_rcu/entries.h"
@@ -121,12 +122,13 @@ void take_in_holidays(const list_frame& f) {
 // The read buffers of a run: one for the resource file being read and one
 // for the include file it names, each made when first needed and kept for
 // every further file, so that ten thousand include files take no
-// allocation each.
+// allocation each; and the include files read ahead.
 struct read_pools {
   char* file = nullptr;
   char* include = nullptr;
+  include_read_ahead ahead;
 
-  read_pools() = default;
+  explicit read_pools(const date_filter& filter) : ahead(filter) {}
   read_pools(const read_pools&) = delete;
   read_pools& operator=(const read_pools&) = delete;
   ~read_pools() {
@@ -150,11 +152,25 @@ struct read_pools {
 void match_lines_of(const line_source& src, char* name, const list_frame& f,
                     const date_filter& filter, read_pools& pools,
                     bool is_included);
+void match_lines_in(const line_source& src, char* name, const list_frame& f,
+                    const date_filter& filter, read_pools& pools,
+                    bool is_included, char* pool, char* ptr, int in_pool,
+                    const pass_result* passes = nullptr, int pass_count = 0);
 
 void read_include(const char* line, const char* includer, int line_number,
                   const list_frame& f, const date_filter& filter,
                   read_pools& pools) {
   char name[TEXT_BUF];
+  ahead_file ahead;
+  if (pools.ahead.take(line, ahead)) {
+    std::memcpy(name, ahead.path, std::strlen(ahead.path) + 1);
+    local_date_vars saved;
+    save_local_variables(saved);
+    match_lines_in(ahead.src, name, f, filter, pools, true, ahead.pool,
+                   ahead.pool, ahead.size, ahead.passes, ahead.pass_count);
+    restore_local_variables(saved);
+    return;
+  }
   const int kind = parse_include_line(line, name);
   if (kind != FILE_INCL_USR && kind != FILE_INCL_SYS)
     my_error(ERR_MALFORMED_INCLUDE, includer, line_number, line, 0);
@@ -166,20 +182,36 @@ void read_include(const char* line, const char* includer, int line_number,
   restore_local_variables(saved);
 }
 
-// The plain lines the filter turns away are passed over in the read
-// buffer; every other line goes to the line check.
 void match_lines_of(const line_source& src, char* name, const list_frame& f,
                     const date_filter& filter, read_pools& pools,
                     bool is_included) {
   char* pool = pools.get(is_included);
-  char line[TEXT_BUF];
   int in_pool = 0;
-  int line_number = 0;
   char* ptr = start_reading(src, pool, &in_pool, name);
+  match_lines_in(src, name, f, filter, pools, is_included, pool, ptr, in_pool);
+}
+
+// The lines of a file whose first block is in `pool`, from `ptr` with
+// `in_pool` bytes unread. The plain lines the filter turns away are passed
+// over in the read buffer; every other line goes to the line check. A file
+// read ahead brings the first passes over it, made already (`passes`).
+void match_lines_in(const line_source& src, char* name, const list_frame& f,
+                    const date_filter& filter, read_pools& pools,
+                    bool is_included, char* pool, char* ptr, int in_pool,
+                    const pass_result* passes, int pass_count) {
+  char line[TEXT_BUF];
+  int line_number = 0;
   bool is_include = false, is_dvar = false;
   for (;;) {
-    if (filter.active)  // not even the call for the other lists
+    if (pass_count > 0 && ptr == pool + passes->from) {
+      ptr = pool + passes->to;
+      in_pool -= static_cast<int>(passes->to - passes->from);
+      line_number += static_cast<int>(passes->passed);
+      ++passes;
+      --pass_count;
+    } else if (filter.active) {  // not even the call for the other lists
       ptr = pass_lines_that_cannot_hit(filter, ptr, in_pool, line_number);
+    }
     std::size_t len = 0;
     if (plain_line_at(in_pool, ptr, len) != nullptr) {
       // The line read_line would return.
@@ -194,6 +226,7 @@ void match_lines_of(const line_source& src, char* name, const list_frame& f,
       if (is_included)
         my_error(ERR_INVALID_SUB_INCLUDE, name, line_number, line, 0);
       read_include(line, name, line_number, f, filter, pools);
+      pools.ahead.look_ahead(src, ptr, in_pool);
     } else if (*line != '\0' && !is_dvar) {
       rc_match_line(line, name, line_number, rc_elems_count, f);
     }
@@ -203,7 +236,7 @@ void match_lines_of(const line_source& src, char* name, const list_frame& f,
 // The -f/-F list of names separated by '+', or the standard file.
 void read_resource_files(const list_frame& f) {
   const date_filter filter = make_date_filter(f);
-  read_pools pools;
+  read_pools pools(filter);
   char list[TEXT_BUF];
   std::snprintf(list, sizeof list, "%s",
                 rc_filename != nullptr ? rc_filename : "kronrc");
@@ -218,6 +251,7 @@ void read_resource_files(const list_frame& f) {
       if (file) {
         inherit_global_variables();
         match_lines_of(file.source(), name, f, filter, pools, false);
+        pools.ahead.end_of_file();
         file = source_file();
         reset_local_variables();
       }

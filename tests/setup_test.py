@@ -42,6 +42,7 @@ PROGRAMS = {
     "env": ("coreutils", None),
     "prlimit": ("util-linux", None),
     "setpriv": ("util-linux", None),
+    "taskset": ("util-linux", None),
     "yes": ("coreutils", None),
     "awk": ("mawk", None),
     "grep": ("grep", None),
@@ -61,6 +62,7 @@ CMAKE_PACKAGES = {
     "nlohmann_json": ("/usr/include/nlohmann/json.hpp", "nlohmann-json3-dev",
                       "nlohmann-json3-dev"),
     "PkgConfig": ("/usr/bin/pkg-config", "pkgconf", "pkgconf"),
+    "Threads": ("/usr/include/pthread.h", "libc6-dev", "g++"),
 }
 # file: (package holding it, README package)
 FILES = {

@@ -7,6 +7,7 @@ for the texts of the lines in the list.
 """
 
 import os
+import shutil
 import sys
 
 from cases_response import written
@@ -287,3 +288,111 @@ CASES += [dict(name=name, ed="de", args=[DATE, "-c"] + extra, files=files,
                stdout="", stderr="\nkron: Abbruch, " + message + "\n",
                status=status)
           for name, extra, files, message, status in GERMAN_FAULTS]
+
+
+# Many include lines: their files are read ahead by worker threads while
+# the lines before them are matched. Whatever the files hold, the run is
+# the one a single processor makes, which reads each file only when it
+# gets to its line.
+def same_on_one_processor(args, env=None, texts=(), lacks=()):
+    def check(out, err, status, scratch):
+        fault = lists(*texts, lacks=lacks)(out, err, status, scratch)
+        if fault is not None:
+            return fault
+        taskset = shutil.which("taskset")
+        if taskset is None:
+            return None
+        one = rel.run_prefixed([taskset, "-c", "0"], args, scratch, env)
+        if (one.stdout, one.stderr, one.returncode) != (out, err, status):
+            return ("on one processor: status %d, stdout %r, stderr %r"
+                    % (one.returncode, one.stdout[-300:], one.stderr[-300:]))
+        return None
+    return check
+
+
+def many_includes(n, line_of=None):
+    """A kronrc of n include lines, inc/NN.rc each, and their files: a line
+    for the day and one for the day before."""
+    files = {"kronrc": ""}
+    for i in range(n):
+        name = "inc/%02d.rc" % i
+        files["kronrc"] += (line_of(i, name) if line_of else
+                            "#include \"%s\"\n" % name)
+        files[name] = "00001224 included %02d\n00001223 not today %02d\n" % (i, i)
+    return files
+
+
+def mixed_include_line(i, name):
+    special = {
+        3: "#include \"%s\"\n" % name,  # sets a local a=1225
+        6: "; #include \"%s\"\n" % name,
+        7: "#include \"%s\\\n%s\"\n" % (name[:3], name[3:]),
+        9: "#include <lib.rc>\n",
+        11: "#include \"missing.rc\"\n",
+        12: "#include \"adir\"\n",
+        13: "#include \"big.rc\"\n",
+        14: "#include \"empty.rc\"\n",
+        15: "b=0101\n#include \"%s\"\n" % name,
+    }
+    if i in special:
+        return special[i]
+    return ("  \t#include \"%s\"\n" if i % 5 == 1 else "#include \"%s\"\n") % name
+
+
+MIXED = many_includes(40, mixed_include_line)
+MIXED["kronrc"] = "a=1224\n" + MIXED["kronrc"]
+MIXED["inc/03.rc"] = "a=1225\n0000@a local a\n"
+MIXED["inc/04.rc"] = "0000@a sees 1224\n"
+MIXED["sys/lib.rc"] = "00001224 from lib\n"
+MIXED["adir/x"] = "not a resource file\n"
+MIXED["big.rc"] = "00001225 big\n" * 6000 + "00001224 end of big\n"
+MIXED["empty.rc"] = ""
+MIXED_ARGS = [DATE, "-c"]
+MIXED_ENV = {"KRON_SYS_LIBDIR": "{CWD}/sys"}
+
+CASES += [
+    dict(name="includes_read_ahead", args=MIXED_ARGS, env=MIXED_ENV,
+         files=MIXED, stdout=None,
+         check=same_on_one_processor(
+             MIXED_ARGS, MIXED_ENV,
+             texts=["included %02d" % i for i in (0, 1, 2, 5, 7, 8, 10, 16, 39)]
+             + ["sees 1224", "from lib", "end of big"],
+             lacks=["included 06", "local a", "not today"])),
+    dict(name="includes_read_ahead_year", args=[DATE, "-cy"],
+         files=many_includes(30), stdout=None,
+         check=same_on_one_processor([DATE, "-cy"],
+                                     texts=["included 29", "not today 00"])),
+    dict(name="includes_read_ahead_fault_in_an_include_en", ed="en",
+         args=[DATE, "-c"],
+         files=dict(many_includes(30),
+                    **{"inc/19.rc": "00001224 fine\n  @e+1 bad\n"}),
+         stdout="",
+         stderr="\nkron: Abort, invalid date part in resource file "
+                "`inc/19.rc'\nLine 2: @e+1 bad\n",
+         status=123),
+    dict(name="includes_read_ahead_malformed_en", ed="en",
+         args=[DATE, "-c"],
+         files=many_includes(30, lambda i, name: "#include \"%s\"\n" % name
+                             if i != 25 else "#include %s\n" % name),
+         stdout="",
+         stderr="\nkron: Abort, malformed #include in resource file "
+                "`kronrc'\nLine 26: #include inc/25.rc\n",
+         status=120),
+    dict(name="includes_read_ahead_nested_en", ed="en",
+         args=[DATE, "-c"],
+         files=dict(many_includes(30),
+                    **{"inc/15.rc": "#include \"inc/00.rc\"\n"}),
+         stdout="",
+         stderr="\nkron: Abort, invalid sub-#include in resource file "
+                "`inc/15.rc'\nLine 1: #include \"inc/00.rc\"\n",
+         status=119),
+    # A debug level traces each search as it happens: nothing is read
+    # ahead, and the traces come in the order of the lines.
+    dict(name="includes_traced_in_order_en", ed="en",
+         args=[DATE, "-c", "--debug=handled"],
+         files=many_includes(12), stdout=None,
+         check=lists("included 00", "included 11"),
+         stderr="\n" + trace_en("resource", ("kronrc", True))
+         + trace_en("include", *[("inc/%02d.rc" % i, True)
+                                 for i in range(12)])),
+]

@@ -248,6 +248,88 @@ TEST_F(LineReader, ReadErrorIsFatal) {
       ::testing::ExitedWithCode(109), "`/tmp' ");
 }
 
+// The include lines the scan finds ahead are those the reader returns,
+// in order and with the same text; where the scan cannot tell a line for
+// sure it stops, and what it found up to there still agrees.
+TEST_F(LineReader, IncludeScanAgreesWithTheReader) {
+  const std::vector<std::string> pieces = {
+      "0101 plain\n",
+      "#include \"a.rc\"\n",
+      "  \t-#INCLUDE < lib.rc >\n",
+      "#include \"crlf.rc\"\r\n",
+      "#include malformed\n",
+      "; #include \"commented.rc\"\n",
+      "\n\n",
+      "b=0101\n",
+      "0102 continued\\\n#include \"joined.rc\"\n",
+      "0103 twice\\\n\\\n#include \"joined2.rc\"\n",
+      std::string("#include \"n\0ul.rc\"\n", 19),
+      "#include \"" + std::string(1100, 'l') + "\"\n",
+      "0104 " + std::string(1100, 'x') + "\n",
+      "\\\n#include \"after-skipped-backslash.rc\"\n",
+  };
+  unsigned seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    // Every piece ends a line; a stopper comes halfway (an include line
+    // continued) or at the end (a last line without its newline).
+    const int stopper = round % 3;
+    const bool stops = stopper != 0;
+    std::string content;
+    while (content.size() < 6000) {
+      content += pieces[next() % pieces.size()];
+      if (stopper == 1 && content.size() >= 3000 &&
+          content.find("per.rc") == std::string::npos)
+        content += "#include \"stop\\\nper.rc\"\n";
+    }
+    if (stopper == 2) content += "0105 no newline at the end";
+    std::vector<std::string> want;
+    for (const read_result& r : read_all(content))
+      if (r.is_include) want.push_back(r.text);
+    std::vector<include_line> found;
+    const char* end = content.data() + content.size();
+    const char* stop = scan_include_lines(
+        content.data(), static_cast<int>(content.size()), found);
+    EXPECT_EQ(stop == end, !stops);
+    ASSERT_LE(found.size(), want.size());
+    if (!stops) {
+      EXPECT_EQ(found.size(), want.size());
+    }
+    EXPECT_GT(want.size(), 3u);
+    for (std::size_t i = 0; i < found.size(); ++i)
+      EXPECT_EQ(std::string(found[i].text, found[i].len).c_str(), want[i]);
+  }
+}
+
+TEST(IncludeScan, StopsAtLinesItCannotTell) {
+  const struct {
+    const char* name;
+    std::string content;
+    std::size_t found;
+    std::size_t stop;  // offset; npos: looked at all
+  } cases[] = {
+      {"all told", "#include \"a\"\n; x\n#include <b>\n", 2, std::string::npos},
+      {"a line runs past the bytes", "#include \"a\"\n  #include \"b\"", 1, 13},
+      {"an include line continued", "#include \"a\"\n#include \"b\\\n\"\n", 1,
+       13},
+      {"the reader ends the run", "#include \"a\"\n \t@e+1 x\n#include <b>\n",
+       1, 13},
+      {"a star line", "*d10 x\n#include <b>\n", 0, 0},
+      {"a comment runs past the bytes", "; no newline", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<include_line> found;
+    const char* stop = scan_include_lines(
+        c.content.data(), static_cast<int>(c.content.size()), found);
+    EXPECT_EQ(found.size(), c.found);
+    EXPECT_EQ(stop - c.content.data(),
+              static_cast<std::ptrdiff_t>(
+                  c.stop == std::string::npos ? c.content.size() : c.stop));
+  }
+}
+
 TEST(IncludeLine, Parse) {
   const struct {
     const char* line;

@@ -1,6 +1,9 @@
 // The file search: the order of the candidate directories, the names tried
-// only as given, join_path's limits, the trace messages and error 118.
+// only as given, join_path's limits, the trace messages and error 118; and
+// the include files read ahead, which must be the ones the search finds.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,12 +11,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "edition/edition.h"
 #include "kron_fil.h"
+#include "kron_fil/read_ahead.h"
 #include "kron_state.h"
 #include "kron_tty.h"
 #include "settings.h"
@@ -254,3 +259,120 @@ TEST_F(FileSearch, NotFoundAtLevelAbortIsFatal) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the search finds for an include line, and the bytes of that file;
+// "-" when it finds none.
+struct found_file {
+  std::string path;
+  std::string bytes;
+};
+
+found_file search_include(const char* line) {
+  char name[TEXT_BUF];
+  const int kind = parse_include_line(line, name);
+  if (kind != FILE_INCL_USR && kind != FILE_INCL_SYS) return {"-", ""};
+  const source_file fp = search_file(name, kind);
+  if (!fp) return {"-", ""};
+  std::ifstream in(name, std::ios::binary);
+  return {name, std::string(std::istreambuf_iterator<char>(in), {})};
+}
+
+}  // namespace
+
+// The include files read ahead are the ones the search finds, in every
+// candidate place, with their bytes; what is not read ahead (the first
+// include, a file of more than a block, a malformed line) the reader finds
+// itself. A file of two blocks has its second block looked through too.
+TEST_F(FileSearch, ReadAheadFindsWhatTheSearchFinds) {
+  const char* const places[] = {
+      ".", "home", "d1", "d2", "home/usr", "home/lib/kron-lib", "sys"};
+  std::string main_file;
+  for (int i = 0; i < 60; ++i) {
+    const std::string name = "inc" + std::to_string(i) + ".rc";
+    const std::string place = places[i % 7];
+    std::ofstream(place + "/" + name)
+        << "0101 from " << place << " " << i << "\n";
+    // An earlier candidate that is a directory is passed over.
+    if (i % 7 == 3) mkdir(("d1/" + name).c_str(), 0755);
+    main_file += (place == "sys" ? "#include <" + name + ">\n"
+                                 : "  #include \"" + name + "\"\n");
+    if (i == 20) main_file += std::string(70000, ';') + "\n";
+    if (i == 30) main_file += "#include \"missing.rc\"\n#include bad\n";
+  }
+  std::ofstream("big.rc") << std::string(READ_BLOCK, ';') << "\n0101 big\n";
+  std::ofstream("empty.rc").flush();
+  main_file += "#include \"big.rc\"\n#include \"empty.rc\"\n";
+  std::ofstream("main.rc") << main_file;
+
+  std::vector<found_file> want;
+  {
+    std::ifstream in("main.rc");
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t hash = line.find('#');
+      if (hash != std::string::npos && line[0] != ';')
+        want.push_back(search_include(line.c_str() + hash));
+    }
+  }
+  ASSERT_EQ(want.size(), 64u);
+
+  const date_filter filter;
+  include_read_ahead ahead(filter);
+  const source_file main(::open("main.rc", O_RDONLY), true);
+  std::vector<char> pool(POOL_SIZE);
+  char line[TEXT_BUF];
+  int in_pool = 0, line_number = 0;
+  bool is_include = false, is_dvar = false;
+  char* ptr = start_reading(main.source(), pool.data(), &in_pool, "main.rc");
+  std::size_t k = 0;
+  int read_ahead = 0;
+  while ((ptr = read_line(main.source(), line, &in_pool, pool.data(), ptr,
+                          "main.rc", &line_number, FILE_RC, &is_include,
+                          &is_dvar)) != nullptr) {
+    if (!is_include) continue;
+    ASSERT_LT(k, want.size());
+    SCOPED_TRACE(line);
+    ahead_file got;
+    if (ahead.take(line, got)) {
+      ++read_ahead;
+      EXPECT_EQ(got.path, want[k].path);
+      EXPECT_EQ(std::string(got.pool, static_cast<std::size_t>(got.size)),
+                want[k].bytes);
+    }
+    ahead.look_ahead(main.source(), ptr, in_pool);
+    ++k;
+  }
+  ahead.end_of_file();
+  EXPECT_EQ(k, want.size());
+  // All but the first include of each block, the missing file, the
+  // malformed line and the big file; nothing with one processor.
+  cpu_set_t cpus;
+  ASSERT_EQ(sched_getaffinity(0, sizeof cpus, &cpus), 0);
+  EXPECT_EQ(read_ahead, CPU_COUNT(&cpus) > 1 ? 59 : 0);
+}
+
+// An include line other than the one looked for forgets what was read
+// ahead: nothing is taken for a wrong line, and the reader goes on alone.
+TEST_F(FileSearch, ReadAheadForgetsOnAnotherLine) {
+  std::string main_file;
+  for (int i = 0; i < 20; ++i) {
+    std::ofstream("inc" + std::to_string(i) + ".rc") << "0101 x\n";
+    main_file += "#include \"inc" + std::to_string(i) + ".rc\"\n";
+  }
+  std::ofstream("main.rc") << main_file;
+  const date_filter filter;
+  include_read_ahead ahead(filter);
+  const source_file main(::open("main.rc", O_RDONLY), true);
+  std::vector<char> pool(POOL_SIZE);
+  int in_pool = 0;
+  char* ptr = start_reading(main.source(), pool.data(), &in_pool, "main.rc");
+  // After the first line: the other nineteen are to come.
+  const char* first_end = std::strchr(ptr, '\n') + 1;
+  in_pool -= static_cast<int>(first_end - ptr);
+  ahead.look_ahead(main.source(), first_end, in_pool);
+  ahead_file got;
+  EXPECT_FALSE(ahead.take("#include \"other.rc\"", got));
+  EXPECT_FALSE(ahead.take("#include \"inc1.rc\"", got));
+  ahead.end_of_file();
+}
