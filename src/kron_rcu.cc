@@ -152,6 +152,7 @@ struct read_pools {
 void match_lines_of(const line_source& src, char* name, const list_frame& f,
                     const date_filter& filter, read_pools& pools,
                     bool is_included);
+template <bool READ_AHEAD>
 void match_lines_in(const line_source& src, char* name, const list_frame& f,
                     const date_filter& filter, read_pools& pools,
                     bool is_included, char* pool, char* ptr, int in_pool,
@@ -166,8 +167,9 @@ void read_include(const char* line, const char* includer, int line_number,
     std::memcpy(name, ahead.path, std::strlen(ahead.path) + 1);
     local_date_vars saved;
     save_local_variables(saved);
-    match_lines_in(ahead.src, name, f, filter, pools, true, ahead.pool,
-                   ahead.pool, ahead.size, ahead.passes, ahead.pass_count);
+    match_lines_in<true>(ahead.src, name, f, filter, pools, true, ahead.pool,
+                         ahead.pool, ahead.size, ahead.passes,
+                         ahead.pass_count);
     restore_local_variables(saved);
     return;
   }
@@ -188,13 +190,16 @@ void match_lines_of(const line_source& src, char* name, const list_frame& f,
   char* pool = pools.get(is_included);
   int in_pool = 0;
   char* ptr = start_reading(src, pool, &in_pool, name);
-  match_lines_in(src, name, f, filter, pools, is_included, pool, ptr, in_pool);
+  match_lines_in<false>(src, name, f, filter, pools, is_included, pool, ptr,
+                        in_pool);
 }
 
 // The lines of a file whose first block is in `pool`, from `ptr` with
 // `in_pool` bytes unread. The plain lines the filter turns away are passed
 // over in the read buffer; every other line goes to the line check. A file
-// read ahead brings the first passes over it, made already (`passes`).
+// read ahead brings the first passes over it, made already (`passes`); the
+// other files' loop does not look for them.
+template <bool READ_AHEAD>
 void match_lines_in(const line_source& src, char* name, const list_frame& f,
                     const date_filter& filter, read_pools& pools,
                     bool is_included, char* pool, char* ptr, int in_pool,
@@ -203,7 +208,7 @@ void match_lines_in(const line_source& src, char* name, const list_frame& f,
   int line_number = 0;
   bool is_include = false, is_dvar = false;
   for (;;) {
-    if (pass_count > 0 && ptr == pool + passes->from) {
+    if (READ_AHEAD && pass_count > 0 && ptr == pool + passes->from) {
       ptr = pool + passes->to;
       in_pool -= static_cast<int>(passes->to - passes->from);
       line_number += static_cast<int>(passes->passed);
