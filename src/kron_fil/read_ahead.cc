@@ -9,6 +9,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,7 +29,7 @@ namespace {
 
 // More workers than this open files no faster on a machine of many cores:
 // they wait for each other in the kernel.
-constexpr int MAX_WORKERS = 10;
+constexpr int MAX_WORKERS = 12;
 // Include lines to come that make the workers worth starting: a file with
 // a few includes reads them sooner than threads start.
 constexpr std::size_t MIN_AHEAD = 8;
@@ -41,6 +42,7 @@ constexpr std::size_t SLOT_SIZE = (POOL_SIZE + TEXT_BUF + 4095) / 4096 * 4096;
 constexpr std::uint64_t HAND_OVER = 16;
 // A worker's calls go little deeper than the search's two path buffers.
 constexpr std::size_t WORKER_STACK = 256 * 1024;
+constexpr std::size_t STACK_GUARD = 4096;
 // Rounds a thread waits awake before it sleeps: waking a sleeping thread
 // takes longer than most files take to read.
 constexpr int WORKER_SPINS = 2000;
@@ -91,6 +93,10 @@ struct include_read_ahead::shared {
   alignas(64) std::uint64_t taken = 0;
   std::uint64_t handed = 0;  // what it has published
   char* ring = nullptr;
+  // The workers' stacks, mapped at once before any worker runs: a stack
+  // the thread library maps and guards for each thread changes the
+  // address space of every thread running.
+  void* stacks = nullptr;
   // The first worker starts the others, while the reader reads the first
   // files itself.
   int wanted = 0;
@@ -105,8 +111,15 @@ struct include_read_ahead::shared {
   shared() = default;
   shared(const shared&) = delete;
   shared& operator=(const shared&) = delete;
-  ~shared() { std::free(ring); }
+  ~shared() {
+    std::free(ring);
+    if (stacks != nullptr) munmap(stacks, MAX_WORKERS * WORKER_STACK);
+  }
 
+  char* stack(int i) {
+    return static_cast<char*>(stacks) +
+           static_cast<std::size_t>(i) * WORKER_STACK;
+  }
   char* slot(std::uint64_t n) { return ring + (n % RING_SLOTS) * SLOT_SIZE; }
   ahead_job& job(std::uint64_t n) { return jobs[n % RING_SLOTS]; }
   void wake_sleepers() {
@@ -208,19 +221,26 @@ void* worker_main(void* arg);
 // the first files itself.
 void* first_worker_start(void* arg) {
   auto& s = *static_cast<include_read_ahead::shared*>(arg);
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, WORKER_STACK);
   for (int i = 1; i < s.wanted && !s.stop.load(); ++i) {
-    if (pthread_create(&s.others[i - 1], &attr, worker_main, &s) != 0) break;
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstack(&attr, s.stack(i) + STACK_GUARD,
+                          WORKER_STACK - STACK_GUARD);
+    const bool started =
+        pthread_create(&s.others[i - 1], &attr, worker_main, &s) == 0;
+    pthread_attr_destroy(&attr);
+    if (!started) break;
     s.started.fetch_add(1);
   }
-  pthread_attr_destroy(&attr);
   return worker_main(arg);
 }
 
 void* worker_main(void* arg) {
   auto& s = *static_cast<include_read_ahead::shared*>(arg);
+  // A table of descriptors of its own: the workers open and close a file
+  // each time, and a shared table makes each of them wait for the others.
+  // The copy also holds the files open now; it ends with the worker.
+  unshare(CLONE_FILES);
   for (;;) {
     std::uint64_t n;
     bool got = false;
@@ -287,12 +307,22 @@ bool include_read_ahead::start_workers() {
   }
   // The workers take no signal: each goes to the reader's thread, where
   // the run expects it.
+  s->stacks = mmap(nullptr, MAX_WORKERS * WORKER_STACK, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  if (s->stacks == MAP_FAILED) {
+    s->stacks = nullptr;
+    return false;
+  }
+  // A guard page below each stack, as the thread library would leave.
+  for (int i = 0; i < n; ++i)
+    if (mprotect(s->stack(i), STACK_GUARD, PROT_NONE) != 0) return false;
   sigset_t all, old;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &old);
   pthread_attr_t attr;
   pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, WORKER_STACK);
+  pthread_attr_setstack(&attr, s->stack(0) + STACK_GUARD,
+                        WORKER_STACK - STACK_GUARD);
   const bool started =
       pthread_create(&s->first, &attr, first_worker_start, s.get()) == 0;
   pthread_attr_destroy(&attr);
