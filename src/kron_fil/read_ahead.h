@@ -70,6 +70,8 @@ class include_read_ahead {
   // The resource file has been read: what was known to come is forgotten.
   void end_of_file();
 
+  // What the reader and the workers share; the workers' functions, which
+  // are no members, see it too.
   struct shared;
 
  private:
