@@ -158,29 +158,32 @@ void match_lines_in(const line_source& src, char* name, const list_frame& f,
                     bool is_included, char* pool, char* ptr, int in_pool,
                     const pass_result* passes = nullptr, int pass_count = 0);
 
+// An include file is read ahead, or else searched and read here; either
+// way the includer's local date variables outlive it unchanged.
 void read_include(const char* line, const char* includer, int line_number,
                   const list_frame& f, const date_filter& filter,
                   read_pools& pools) {
   char name[TEXT_BUF];
   ahead_file ahead;
-  if (pools.ahead.take(line, ahead)) {
+  source_file file;
+  const bool read_ahead = pools.ahead.take(line, ahead);
+  if (read_ahead) {
     std::memcpy(name, ahead.path, std::strlen(ahead.path) + 1);
-    local_date_vars saved;
-    save_local_variables(saved);
+  } else {
+    const int kind = parse_include_line(line, name);
+    if (kind != FILE_INCL_USR && kind != FILE_INCL_SYS)
+      my_error(ERR_MALFORMED_INCLUDE, includer, line_number, line, 0);
+    file = search_file(name, kind);
+    if (!file) return;
+  }
+  local_date_vars saved;
+  save_local_variables(saved);
+  if (read_ahead)
     match_lines_in<true>(ahead.src, name, f, filter, pools, true, ahead.pool,
                          ahead.pool, ahead.size, ahead.passes,
                          ahead.pass_count);
-    restore_local_variables(saved);
-    return;
-  }
-  const int kind = parse_include_line(line, name);
-  if (kind != FILE_INCL_USR && kind != FILE_INCL_SYS)
-    my_error(ERR_MALFORMED_INCLUDE, includer, line_number, line, 0);
-  const source_file file = search_file(name, kind);
-  if (!file) return;
-  local_date_vars saved;
-  save_local_variables(saved);
-  match_lines_of(file.source(), name, f, filter, pools, true);
+  else
+    match_lines_of(file.source(), name, f, filter, pools, true);
   restore_local_variables(saved);
 }
 
